@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Tintara needs to build, test and run.
+# Only what is missing is installed; running it twice is harmless.
+set -euo pipefail
+
+packages=(
+  # toolchain
+  build-essential cmake pkg-config ninja-build
+  # Qt 6 widgets, the platform plugins (xcb, offscreen) and image formats
+  qt6-base-dev qt6-qpa-plugins qt6-image-formats-plugins qt6-svg-dev
+  # JPEG samples
+  libjpeg62-turbo-dev
+  # tests
+  libgtest-dev libgmock-dev
+  # fonts for the offscreen and X11 windows
+  fontconfig fonts-dejavu-core
+  # end-to-end tests and screenshots: a real X server, input and screen reading
+  xvfb xauth xdotool imagemagick x11-utils
+  # the chart generator
+  python3
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ "${#missing[@]}" -eq 0 ]; then
+  exit 0
+fi
+
+if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

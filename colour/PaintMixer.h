@@ -44,7 +44,7 @@ public:
     static constexpr int SlotCount = 4;
 
     TPaintMixer() = default;
-    TPaintMixer(const std::array<TPaintSlot, SlotCount>& slots) : slots_(slots) {}
+    explicit TPaintMixer(const std::array<TPaintSlot, SlotCount>& paints) : slots_(paints) {}
 
     // Clears the caches and the mixed colour; the slots keep their values.
     void Reset();

@@ -1,0 +1,45 @@
+#!/usr/bin/env python3
+"""Draws the application icon: a ring of hues around a white middle, as an
+RGBA PNG of SIZE x SIZE pixels. Usage: make-icon.py OUTPUT.png [SIZE]"""
+
+import colorsys
+import math
+import struct
+import sys
+import zlib
+
+
+def pixel(x, y, size):
+    c = (size - 1) / 2
+    dx, dy = x - c, y - c
+    r = math.hypot(dx, dy) / (size / 2)
+    if r > 1.0:
+        return 0, 0, 0, 0
+    if r < 0.42:  # a white middle with a thin dark outline
+        return (40, 40, 40, 255) if r > 0.36 else (255, 255, 255, 255)
+    hue = (math.atan2(dy, dx) / (2 * math.pi)) % 1.0
+    red, green, blue = colorsys.hsv_to_rgb(hue, 0.9, 1.0)
+    alpha = 255 if r < 0.94 else round(255 * (1.0 - r) / 0.06)
+    return round(red * 255), round(green * 255), round(blue * 255), alpha
+
+
+def write_png(path, size):
+    raw = bytearray()
+    for y in range(size):
+        raw.append(0)
+        for x in range(size):
+            raw += bytes(pixel(x, y, size))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    png = b"\x89PNG\r\n\x1a\n"
+    png += chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
+    png += chunk(b"IDAT", zlib.compress(bytes(raw), 9))
+    png += chunk(b"IEND", b"")
+    with open(path, "wb") as f:
+        f.write(png)
+
+
+if __name__ == "__main__":
+    write_png(sys.argv[1] if len(sys.argv) > 1 else "icon.png", int(sys.argv[2]) if len(sys.argv) > 2 else 32)

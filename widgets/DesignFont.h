@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+// A font as a window design names it: a family, which falls back to the
+// closest installed sans-serif family, and the character height in pixels
+// without internal leading.
+QFont DesignFont(const QString& family, int pixelHeight);

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Tintara and runs every test through CTest.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+bash "$root/scripts/build.sh"
+if [ "${TINTARA_SANITIZE:-0}" = 1 ]; then build=${TINTARA_BUILD_DIR:-$root/build-asan}; else build=${TINTARA_BUILD_DIR:-$root/build}; fi
+ctest --test-dir "$build" --output-on-failure --timeout 300

@@ -1,0 +1,211 @@
+#include "Dialogs.h"
+#include "ErrorBox.h"
+#include "Gauge.h"
+#include "Image.h"
+#include "Panel.h"
+#include "ScrollBar.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+struct ShownBox {
+    QString title;
+    QString text;
+};
+
+// Records the error boxes shown while it lives.
+class ErrorBoxRecorder {
+public:
+    ErrorBoxRecorder()
+    {
+        SetErrorBoxPresenter([this](const QString& title, const QString& text) { boxes.push_back({title, text}); });
+    }
+    ~ErrorBoxRecorder() { SetErrorBoxPresenter(nullptr); }
+    std::vector<ShownBox> boxes;
+};
+
+TEST(ErrorBoxTest, TextGainsAFullStopAfterCharactersAboveIt)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Boom", "Boom."},          {"Done.", "Done."},   {"Why?", "Why?."},  {"100%", "100%"},
+        {"ends with -", "ends with -"}, {"(x)", "(x)"},   {"Err 7", "Err 7."}, {"", ""},
+        {"a/", "a/."},              {"over,", "over,"},
+    };
+    for (const auto& [message, text] : cases)
+        EXPECT_EQ(ErrorBoxText(QString::fromUtf8(message)), QString::fromUtf8(text)) << message;
+}
+
+TEST(ErrorBoxTest, TitleIsTheExecutableNameInLowerCaseButTheFirstCharacter)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"/usr/bin/tintara", "tintara"},
+        {"/opt/x/Tintara", "Tintara"},
+        {"/opt/x/MyProg.exe", "Myprog"},
+        {"/a/b.c/PROG", "Prog"},
+        {"relative/dir/SAMPLE.bin", "Sample"},
+    };
+    for (const auto& [path, title] : cases)
+        EXPECT_EQ(ErrorBoxTitle(QString::fromUtf8(path)), QString::fromUtf8(title)) << path;
+}
+
+TEST(ErrorBoxTest, AnExceptionEndsTheHandlerAndIsShown)
+{
+    ErrorBoxRecorder recorder;
+    bool after = false;
+    RunHandler([&] {
+        throw std::runtime_error("Cannot create file \"/x/y.jpg\". No such file or directory");
+        after = true;
+    });
+    EXPECT_FALSE(after);
+    ASSERT_EQ(recorder.boxes.size(), 1u);
+    EXPECT_EQ(recorder.boxes[0].text, QStringLiteral("Cannot create file \"/x/y.jpg\". No such file or directory."));
+    EXPECT_EQ(recorder.boxes[0].title, ErrorBoxTitle(QCoreApplication::applicationFilePath()));
+
+    RunHandler([] { throw 42; });
+    ASSERT_EQ(recorder.boxes.size(), 2u);
+    EXPECT_EQ(recorder.boxes[1].text, QStringLiteral("Unknown error."));
+}
+
+// An object whose event handling throws, as a faulty control would.
+class ThrowingObject : public QObject {
+public:
+    bool event(QEvent*) override { throw std::runtime_error("faulty event"); }
+};
+
+TEST(ErrorBoxTest, TheApplicationCatchesWhatAnEventThrows)
+{
+    ErrorBoxRecorder recorder;
+    ThrowingObject object;
+    QEvent event(QEvent::User);
+    QCoreApplication::sendEvent(&object, &event);
+    QCoreApplication::postEvent(&object, new QEvent(QEvent::User));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(recorder.boxes.size(), 2u);
+    EXPECT_EQ(recorder.boxes[0].text, QStringLiteral("faulty event."));
+}
+
+TEST(GaugeTest, ClampsItsProgressAndTruncatesThePercentage)
+{
+    TGauge gauge;
+    gauge.SetRange(0, 255);
+    gauge.SetProgress(300);
+    EXPECT_EQ(gauge.Progress(), 255);
+    gauge.SetProgress(-5);
+    EXPECT_EQ(gauge.Progress(), 0);
+    gauge.SetProgress(127);
+    EXPECT_EQ(gauge.PercentDone(), 49);
+    gauge.SetRange(0, 100);
+    for (int v : {0, 1, 63, 100}) {
+        gauge.SetProgress(v);
+        EXPECT_EQ(gauge.PercentDone(), v);
+    }
+    gauge.SetRange(4, 4);
+    EXPECT_EQ(gauge.PercentDone(), 0);
+}
+
+class ScrollBarTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        bar.setRange(0, 255);
+        bar.SetPosition(128);
+        bar.resize(15, 307);
+        bar.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+        connect();
+    }
+    void connect()
+    {
+        QObject::connect(&bar, &TScrollBar::Scroll, [this] { seen.push_back(bar.Position()); });
+    }
+    TScrollBar bar;
+    std::vector<int> seen; // the position each Scroll found
+};
+
+TEST_F(ScrollBarTest, CodeSettingThePositionIsSilent)
+{
+    bar.SetPosition(5);
+    bar.setValue(7);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(bar.Position(), 7);
+}
+
+TEST_F(ScrollBarTest, EveryUserActionIsReportedWithTheNewPosition)
+{
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(7, 3)); // the up arrow
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(7, bar.height() - 3)); // the down arrow
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(7, bar.height() - 30)); // the trough below the thumb
+    bar.setFocus();
+    QTest::keyClick(&bar, Qt::Key_Up);
+    QTest::keyClick(&bar, Qt::Key_Home);
+    QTest::keyClick(&bar, Qt::Key_End);
+    EXPECT_EQ(seen, (std::vector<int>{127, 128, 129, 128, 0, 255}));
+    EXPECT_EQ(bar.value(), 255);
+}
+
+TEST_F(ScrollBarTest, TheWheelScrolls)
+{
+    const QPoint centre = bar.rect().center();
+    QWheelEvent wheel(centre, bar.mapToGlobal(centre), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&bar, &wheel);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_LT(seen.back(), 128);
+    EXPECT_EQ(bar.value(), seen.back());
+}
+
+TEST(PanelTest, ClicksOnlyOnALeftPressAndReleaseInside)
+{
+    TPanel panel;
+    panel.resize(26, 36);
+    QSignalSpy clicks(&panel, &TPanel::Click);
+    QTest::mouseClick(&panel, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(clicks.count(), 1);
+    QTest::mouseClick(&panel, Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_EQ(clicks.count(), 1);
+    QTest::mousePress(&panel, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(&panel, Qt::LeftButton, {}, QPoint(50, 50));
+    EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST(ImageTest, ReportsPressesOfEveryButtonAndReadsItsCanvas)
+{
+    TImage image;
+    image.resize(20, 10);
+    image.ClearPicture(QSize(20, 10));
+    EXPECT_EQ(image.Picture().format(), QImage::Format_RGB888);
+    EXPECT_EQ(image.Canvas().BrushColor(), QColor(Qt::white));
+
+    image.Canvas().SetBrushColor(QColor(10, 20, 30));
+    image.Canvas().FillRect(QRect(2, 2, 3, 3));
+    EXPECT_EQ(image.Canvas().Pixel(3, 3), QColor(10, 20, 30));
+    EXPECT_EQ(image.Canvas().Pixel(5, 5), QColor(Qt::white));
+    EXPECT_EQ(image.Canvas().Pixel(-1, 40), QColor(Qt::white));
+
+    QSignalSpy presses(&image, &TImage::MouseDown);
+    QSignalSpy clicks(&image, &TImage::Click);
+    QTest::mousePress(&image, Qt::RightButton, {}, QPoint(4, 6));
+    QTest::mouseRelease(&image, Qt::RightButton, {}, QPoint(4, 6));
+    QTest::mouseClick(&image, Qt::LeftButton, {}, QPoint(1, 2));
+    ASSERT_EQ(presses.count(), 2);
+    EXPECT_EQ(presses[0][0].value<Qt::MouseButton>(), Qt::RightButton);
+    EXPECT_EQ(presses[0][1].toInt(), 4);
+    EXPECT_EQ(presses[0][2].toInt(), 6);
+    EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST(DialogsTest, FilterEntriesKeepTheirTextAndGainQtPatterns)
+{
+    EXPECT_EQ(NameFiltersOf(QStringLiteral("All (*.gif;*.png)|*.gif;*.png|GIF Image (*.gif)|*.gif")),
+              (QStringList{QStringLiteral("All (*.gif;*.png) (*.gif *.png)"), QStringLiteral("GIF Image (*.gif) (*.gif)")}));
+    EXPECT_TRUE(NameFiltersOf(QString()).isEmpty());
+}
+
+} // namespace

@@ -15,7 +15,7 @@ packages=(
   # fonts for the offscreen and X11 windows
   fontconfig fonts-dejavu-core
   # end-to-end tests and screenshots: a real X server, input and screen reading
-  xvfb xauth xdotool imagemagick x11-utils
+  xvfb xauth xdotool imagemagick x11-utils libx11-dev
   # the chart generator
   python3
 )

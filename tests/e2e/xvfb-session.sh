@@ -1,0 +1,84 @@
+# Shared by the end-to-end tests: a private X server, the program in it, and
+# reading colours off the screen. Source it; it cleans up on exit.
+
+E2E_WORK=$(mktemp -d)
+E2E_XVFB_PID=
+E2E_APP_PID=
+
+e2e_cleanup() {
+  [ -n "$E2E_APP_PID" ] && kill "$E2E_APP_PID" 2>/dev/null
+  [ -n "$E2E_XVFB_PID" ] && kill "$E2E_XVFB_PID" 2>/dev/null
+  rm -rf "$E2E_WORK"
+}
+trap e2e_cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Starts Xvfb on a free display and exports DISPLAY.
+e2e_start_x() {
+  local size=${1:-1280x800x24}
+  exec 3>"$E2E_WORK/display"
+  Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp >"$E2E_WORK/xvfb.log" 2>&1 &
+  E2E_XVFB_PID=$!
+  for _ in $(seq 100); do
+    [ -s "$E2E_WORK/display" ] && break
+    sleep 0.1
+  done
+  [ -s "$E2E_WORK/display" ] || fail "Xvfb did not start: $(cat "$E2E_WORK/xvfb.log")"
+  export DISPLAY=":$(head -n1 "$E2E_WORK/display")"
+  export QT_QPA_PLATFORM=xcb
+  export XDG_RUNTIME_DIR="$E2E_WORK/runtime"
+  mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+}
+
+# Starts a program and waits for its visible window named exactly $1;
+# sets E2E_WINDOW, E2E_X, E2E_Y (the client area's top left), E2E_W, E2E_H.
+e2e_start_app() {
+  local title=$1; shift
+  "$@" >"$E2E_WORK/app.log" 2>&1 &
+  E2E_APP_PID=$!
+  E2E_WINDOW=
+  for _ in $(seq 100); do
+    E2E_WINDOW=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1) || true
+    [ -n "$E2E_WINDOW" ] && break
+    kill -0 "$E2E_APP_PID" 2>/dev/null || fail "the program ended: $(cat "$E2E_WORK/app.log")"
+    sleep 0.1
+  done
+  [ -n "$E2E_WINDOW" ] || fail "no window titled $title"
+  e2e_window_geometry "$E2E_WINDOW"
+}
+
+e2e_window_geometry() {
+  eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/{print "E2E_X="$4} /Absolute upper-left Y/{print "E2E_Y="$4} /Width:/{print "E2E_W="$2} /Height:/{print "E2E_H="$2}')"
+}
+
+# Grabs the screen into $E2E_WORK/screen.png.
+e2e_grab() {
+  sleep 0.3 # let the last events be painted
+  import -window root "$E2E_WORK/screen.png"
+}
+
+# The colour at a point of the window's client area, as RRGGBB.
+e2e_colour_at() {
+  convert "$E2E_WORK/screen.png" -format "%[hex:u.p{$((E2E_X + $1)),$((E2E_Y + $2))}]" info: | cut -c1-6
+}
+
+e2e_expect_colour() { # NAME X Y RRGGBB
+  local got
+  got=$(e2e_colour_at "$2" "$3")
+  [ "$got" = "$4" ] || fail "$1 at ($2, $3) shows $got, not $4"
+  echo "ok: $1 is $4"
+}
+
+e2e_click() { # X Y in the client area
+  xdotool mousemove "$((E2E_X + $1))" "$((E2E_Y + $2))" click 1
+}
+
+# Closes the window as its close button does and waits for the exit code.
+e2e_close_and_wait() { # CLOSE-HELPER
+  "$1" "$E2E_WINDOW"
+  local code=0
+  wait "$E2E_APP_PID" || code=$?
+  E2E_APP_PID=
+  return "$code"
+}

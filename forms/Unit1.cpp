@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "ColourConversion.h"
+#include "ColourSample.h"
 #include "DesignFont.h"
 #include "Dialogs.h"
 #include "ErrorBox.h"
@@ -12,6 +13,7 @@
 #include "Unit1Design.h"
 #include "ValueColumn.h"
 
+#include <QFile>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
@@ -317,6 +319,29 @@ void TForm1::Button2Click()
     WriteChannelColumns(chosen);
     SetColourOf(*Panel15, chosen);
 }
+
+// --- colour samples -------------------------------------------------------------
+
+TColor TForm1::BigSwatchColour() const
+{
+    return ColourOf(*Component<TPanel>(QStringLiteral("Panel8")));
+}
+
+void TForm1::ExportColourSample(TColor (TForm1::*colourOf)() const)
+{
+    SaveDialog1->FileName = QString::fromStdString(ColourNumberText((this->*colourOf)()));
+    if (!SaveDialog1->Execute(this))
+        return;
+    // Always appended, whatever the chosen name ends with.
+    SaveDialog1->FileName += QStringLiteral(".jpg");
+    const TColor colour = (this->*colourOf)();
+    WriteColourSample(QFile::encodeName(SaveDialog1->FileName).toStdString(),
+                      {static_cast<std::uint8_t>(RedOf(colour)), static_cast<std::uint8_t>(GreenOf(colour)),
+                       static_cast<std::uint8_t>(BlueOf(colour))});
+}
+
+void TForm1::Button3Click() { ExportColourSample(&TForm1::StripColour); }
+void TForm1::Button5Click() { ExportColourSample(&TForm1::BigSwatchColour); }
 
 // --- carrying ------------------------------------------------------------------
 

@@ -73,6 +73,8 @@ private:
     void Image1MouseDown(Qt::MouseButton button, int x, int y);
     void Image2Click();
     void Button2Click();
+    void Button3Click();
+    void Button5Click();
     void ScrollBar1Scroll();
     void ScrollBar2Scroll();
     void ScrollBar3Scroll();
@@ -99,6 +101,8 @@ private:
     void ShowCarrying();
     TColor StripColour() const;
     void FillStrip(TColor colour);
+    void ExportColourSample(TColor (TForm1::*colourOf)() const);
+    TColor BigSwatchColour() const;
     TColor ColourOf(const TPanel& panel) const;
     void SetColourOf(TPanel& panel, TColor colour);
 

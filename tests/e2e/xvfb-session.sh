@@ -18,7 +18,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 e2e_start_x() {
   local size=${1:-1280x800x24}
   exec 3>"$E2E_WORK/display"
-  Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp >"$E2E_WORK/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "$size" -br -nolisten tcp >"$E2E_WORK/xvfb.log" 2>&1 &
   E2E_XVFB_PID=$!
   for _ in $(seq 100); do
     [ -s "$E2E_WORK/display" ] && break

@@ -1,5 +1,6 @@
 #include "Dialogs.h"
 #include "ErrorBox.h"
+#include "ErrorBoxRecorder.h"
 #include "Gauge.h"
 #include "Image.h"
 #include "Panel.h"
@@ -15,21 +16,7 @@
 
 namespace {
 
-struct ShownBox {
-    QString title;
-    QString text;
-};
-
-// Records the error boxes shown while it lives.
-class ErrorBoxRecorder {
-public:
-    ErrorBoxRecorder()
-    {
-        SetErrorBoxPresenter([this](const QString& title, const QString& text) { boxes.push_back({title, text}); });
-    }
-    ~ErrorBoxRecorder() { SetErrorBoxPresenter(nullptr); }
-    std::vector<ShownBox> boxes;
-};
+using Recorder = tintara::testing_support::TErrorBoxRecorder;
 
 TEST(ErrorBoxTest, TextGainsAFullStopAfterCharactersAboveIt)
 {
@@ -57,20 +44,20 @@ TEST(ErrorBoxTest, TitleIsTheExecutableNameInLowerCaseButTheFirstCharacter)
 
 TEST(ErrorBoxTest, AnExceptionEndsTheHandlerAndIsShown)
 {
-    ErrorBoxRecorder recorder;
+    Recorder recorder;
     bool after = false;
     RunHandler([&] {
         throw std::runtime_error("Cannot create file \"/x/y.jpg\". No such file or directory");
         after = true;
     });
     EXPECT_FALSE(after);
-    ASSERT_EQ(recorder.boxes.size(), 1u);
-    EXPECT_EQ(recorder.boxes[0].text, QStringLiteral("Cannot create file \"/x/y.jpg\". No such file or directory."));
-    EXPECT_EQ(recorder.boxes[0].title, ErrorBoxTitle(QCoreApplication::applicationFilePath()));
+    ASSERT_EQ(recorder.Boxes.size(), 1u);
+    EXPECT_EQ(recorder.Boxes[0].Text, QStringLiteral("Cannot create file \"/x/y.jpg\". No such file or directory."));
+    EXPECT_EQ(recorder.Boxes[0].Title, ErrorBoxTitle(QCoreApplication::applicationFilePath()));
 
     RunHandler([] { throw 42; });
-    ASSERT_EQ(recorder.boxes.size(), 2u);
-    EXPECT_EQ(recorder.boxes[1].text, QStringLiteral("Unknown error."));
+    ASSERT_EQ(recorder.Boxes.size(), 2u);
+    EXPECT_EQ(recorder.Boxes[1].Text, QStringLiteral("Unknown error."));
 }
 
 // An object whose event handling throws, as a faulty control would.
@@ -81,14 +68,14 @@ public:
 
 TEST(ErrorBoxTest, TheApplicationCatchesWhatAnEventThrows)
 {
-    ErrorBoxRecorder recorder;
+    Recorder recorder;
     ThrowingObject object;
     QEvent event(QEvent::User);
     QCoreApplication::sendEvent(&object, &event);
     QCoreApplication::postEvent(&object, new QEvent(QEvent::User));
     QCoreApplication::processEvents();
-    ASSERT_EQ(recorder.boxes.size(), 2u);
-    EXPECT_EQ(recorder.boxes[0].text, QStringLiteral("faulty event."));
+    ASSERT_EQ(recorder.Boxes.size(), 2u);
+    EXPECT_EQ(recorder.Boxes[0].Text, QStringLiteral("faulty event."));
 }
 
 TEST(GaugeTest, ClampsItsProgressAndTruncatesThePercentage)

@@ -1,0 +1,170 @@
+#include "ColourSample.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+// jpeglib.h needs size_t and FILE declared first.
+#include <jpeglib.h>
+
+namespace tintara {
+namespace {
+
+// libjpeg's default error handler ends the process. This one jumps back to
+// the encoder with the message number, and from there it becomes an exception
+// (an exception must not unwind through libjpeg's C frames).
+struct TErrorManager {
+    jpeg_error_mgr Public;
+    std::jmp_buf Return;
+};
+
+void ErrorExit(j_common_ptr codec)
+{
+    auto* manager = reinterpret_cast<TErrorManager*>(codec->err);
+    std::longjmp(manager->Return, 1);
+}
+
+void OutputMessage(j_common_ptr) {} // warnings are not shown
+
+// The encoding itself, free of C++ objects with destructors so that a jump out
+// of libjpeg skips nothing. Returns 0, or the codec's message number.
+int Encode(TRgb colour, int width, int height, unsigned char* row, unsigned char** data, unsigned long* size)
+{
+    jpeg_compress_struct codec;
+    TErrorManager errors;
+    codec.err = jpeg_std_error(&errors.Public);
+    errors.Public.error_exit = ErrorExit;
+    errors.Public.output_message = OutputMessage;
+    if (setjmp(errors.Return)) {
+        const int code = errors.Public.msg_code;
+        jpeg_destroy_compress(&codec);
+        return code == 0 ? -1 : code;
+    }
+    jpeg_create_compress(&codec);
+    jpeg_mem_dest(&codec, data, size);
+    codec.image_width = static_cast<JDIMENSION>(width);
+    codec.image_height = static_cast<JDIMENSION>(height);
+    codec.input_components = 3;
+    codec.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&codec);
+    jpeg_set_quality(&codec, 90, TRUE);
+    codec.dct_method = JDCT_FLOAT;
+    jpeg_start_compress(&codec, TRUE);
+    for (int x = 0; x < width; ++x) {
+        row[3 * x] = colour.Red;
+        row[3 * x + 1] = colour.Green;
+        row[3 * x + 2] = colour.Blue;
+    }
+    JSAMPROW rows[1] = {row};
+    while (codec.next_scanline < codec.image_height)
+        jpeg_write_scanlines(&codec, rows, 1);
+    jpeg_finish_compress(&codec);
+    jpeg_destroy_compress(&codec);
+    return 0;
+}
+
+std::string FullPath(const std::string& path)
+{
+    std::error_code ignored;
+    const std::filesystem::path full = std::filesystem::absolute(path, ignored);
+    return full.empty() ? path : full.lexically_normal().string();
+}
+
+[[noreturn]] void Fail(const char* what, const std::string& path, int error)
+{
+    throw std::runtime_error(std::string(what) + " \"" + FullPath(path) + "\". " + std::strerror(error));
+}
+
+// A template for mkostemp in the target's folder, so that the rename cannot
+// cross file systems.
+std::string TemporaryNameBeside(const std::string& path)
+{
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    return (folder / ".tintara-sample-XXXXXX").string();
+}
+
+mode_t NewFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+ssize_t PosixWrite(int fd, const void* data, std::size_t size)
+{
+    return ::write(fd, data, size);
+}
+
+// Writes all bytes; false with errno set when the system refuses some.
+bool WriteAll(int fd, const std::vector<unsigned char>& bytes, const TWriteFunction& write)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+} // namespace
+
+TJpegError::TJpegError(int messageCode)
+    : std::runtime_error("JPEG error #" + std::to_string(messageCode)), messageCode_(messageCode)
+{
+}
+
+std::vector<unsigned char> EncodeColourSample(TRgb colour, int width, int height)
+{
+    std::vector<unsigned char> row(static_cast<std::size_t>(width > 0 ? width : 1) * 3);
+    unsigned char* data = nullptr;
+    unsigned long size = 0;
+    const int error = Encode(colour, width, height, row.data(), &data, &size);
+    std::vector<unsigned char> bytes;
+    if (error == 0)
+        bytes.assign(data, data + size);
+    std::free(data);
+    if (error != 0)
+        throw TJpegError(error);
+    return bytes;
+}
+
+void WriteColourSample(const std::string& path, TRgb colour, const TWriteFunction& write)
+{
+    const std::vector<unsigned char> bytes = EncodeColourSample(colour);
+
+    std::string temporary = TemporaryNameBeside(path);
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        Fail("Cannot create file", path, errno);
+    ::fchmod(fd, NewFileMode()); // as if created plainly, not private like a temporary
+
+    const bool written = WriteAll(fd, bytes, write ? write : TWriteFunction(PosixWrite)) && ::fsync(fd) == 0;
+    const int writeError = errno;
+    const bool closed = ::close(fd) == 0;
+    const int closeError = errno;
+    if (!written || !closed) {
+        ::unlink(temporary.c_str());
+        Fail("Cannot write file", path, written ? closeError : writeError);
+    }
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        Fail("Cannot create file", path, error);
+    }
+}
+
+} // namespace tintara

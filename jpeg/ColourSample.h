@@ -1,0 +1,47 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace tintara {
+
+// A colour sample is a baseline JFIF JPEG of one colour, 702 x 540 pixels.
+constexpr int SampleWidth = 702;
+constexpr int SampleHeight = 540;
+
+struct TRgb {
+    std::uint8_t Red;
+    std::uint8_t Green;
+    std::uint8_t Blue;
+};
+
+// An error of the codec, shown as "JPEG error #N" with the codec's message number.
+class TJpegError : public std::runtime_error {
+public:
+    explicit TJpegError(int messageCode);
+    int MessageCode() const { return messageCode_; }
+
+private:
+    int messageCode_;
+};
+
+// Encodes a width x height picture of one colour: three RGB components,
+// libjpeg's defaults, quality 90 forced to baseline, the floating-point DCT.
+std::vector<unsigned char> EncodeColourSample(TRgb colour, int width = SampleWidth, int height = SampleHeight);
+
+// How the bytes reach the file: write(2) by default; tests put a failing one here.
+using TWriteFunction = std::function<ssize_t(int fd, const void* data, std::size_t size)>;
+
+// Writes a colour sample to path. The file is written whole into a temporary
+// file in the same folder, flushed to disk and only then renamed over path, so
+// an existing file is replaced by a complete sample or left as it was.
+// Throws std::runtime_error naming the file when it cannot be created or written.
+void WriteColourSample(const std::string& path, TRgb colour, const TWriteFunction& write = {});
+
+} // namespace tintara

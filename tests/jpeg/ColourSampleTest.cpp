@@ -1,0 +1,158 @@
+#include "ColourSample.h"
+#include "JpegDecode.h"
+
+#include <jerror.h>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace tintara {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::DecodeJpeg;
+using testing_support::ReadFileBytes;
+
+int MaxChannelError(const testing_support::TDecodedJpeg& jpeg, TRgb colour)
+{
+    int worst = 0;
+    for (std::size_t i = 0; i < jpeg.Pixels.size(); i += 3) {
+        worst = std::max({worst, std::abs(jpeg.Pixels[i] - colour.Red), std::abs(jpeg.Pixels[i + 1] - colour.Green),
+                          std::abs(jpeg.Pixels[i + 2] - colour.Blue)});
+    }
+    return worst;
+}
+
+TEST(ColourSampleTest, EncodesABaselineJfifSampleOfTheTrueColour)
+{
+    const auto quality90 = testing_support::QualityTables(90);
+    // White, the big swatch's start colour (red and blue differ: no exchange), and more.
+    const TRgb colours[] = {{255, 255, 255}, {234, 49, 183}, {0, 0, 0}, {1, 109, 184}, {44, 1, 0}};
+    for (const TRgb colour : colours) {
+        SCOPED_TRACE(testing::Message() << int(colour.Red) << "," << int(colour.Green) << "," << int(colour.Blue));
+        const auto jpeg = DecodeJpeg(EncodeColourSample(colour));
+        EXPECT_EQ(jpeg.Width, 702);
+        EXPECT_EQ(jpeg.Height, 540);
+        EXPECT_EQ(jpeg.Components, 3);
+        EXPECT_TRUE(jpeg.Baseline);
+        EXPECT_FALSE(jpeg.Progressive);
+        EXPECT_TRUE(jpeg.Jfif);
+        EXPECT_EQ(jpeg.JfifMajor, 1);
+        EXPECT_EQ(jpeg.JfifMinor, 1);
+        EXPECT_EQ(jpeg.DensityUnit, 0);
+        EXPECT_EQ(jpeg.XDensity, 1);
+        EXPECT_EQ(jpeg.YDensity, 1);
+        EXPECT_FALSE(jpeg.Adobe);
+        EXPECT_EQ(jpeg.Sampling, (std::vector<std::pair<int, int>>{{2, 2}, {1, 1}, {1, 1}}));
+        EXPECT_EQ(jpeg.QuantTables, quality90);
+        EXPECT_LE(MaxChannelError(jpeg, colour), 3);
+    }
+}
+
+TEST(ColourSampleTest, ACodecErrorBecomesAJpegErrorWithItsNumber)
+{
+    try {
+        EncodeColourSample({1, 2, 3}, 0, 540);
+        FAIL() << "an empty picture was encoded";
+    } catch (const TJpegError& e) {
+        EXPECT_EQ(e.MessageCode(), JERR_EMPTY_IMAGE);
+        EXPECT_EQ(std::string(e.what()), "JPEG error #" + std::to_string(JERR_EMPTY_IMAGE));
+    }
+}
+
+class SampleFileTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = fs::temp_directory_path() /
+                 ("tintara-sample-test-" + std::to_string(::getpid()) + "-" +
+                  testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::string PathOf(const std::string& name) const { return (folder / name).string(); }
+
+    void WriteText(const std::string& path, const std::string& text) const { std::ofstream(path) << text; }
+
+    // Nothing but the given names is left in the folder: no temporary file.
+    void ExpectOnly(std::vector<std::string> names) const
+    {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::directory_iterator(folder))
+            found.push_back(entry.path().filename().string());
+        std::sort(found.begin(), found.end());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(found, names);
+    }
+
+    fs::path folder;
+};
+
+TEST_F(SampleFileTest, WritesAndReplacesASample)
+{
+    const std::string path = PathOf("sky.jpg");
+    WriteText(path, "an older file of this name");
+    WriteColourSample(path, {234, 49, 183});
+    const auto jpeg = DecodeJpeg(ReadFileBytes(path));
+    EXPECT_EQ(jpeg.Width, 702);
+    EXPECT_LE(MaxChannelError(jpeg, {234, 49, 183}), 3);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms(0666 & ~mask)); // not a private temporary's
+    ExpectOnly({"sky.jpg"});
+}
+
+TEST_F(SampleFileTest, FailuresNameTheFileAndLeaveNothingBehind)
+{
+    const std::string existing = PathOf("keep.jpg");
+    WriteText(existing, "precious bytes");
+    WriteText(PathOf("plain-file"), "x");
+    fs::create_directory(PathOf("a-folder"));
+
+    int calls = 0;
+    const TWriteFunction failsPartWay = [&calls](int fd, const void* data, std::size_t size) -> ssize_t {
+        if (++calls == 1)
+            return ::write(fd, data, std::min<std::size_t>(size, 100));
+        errno = ENOSPC;
+        return -1;
+    };
+    const TWriteFunction writesNothing = [](int, const void*, std::size_t) -> ssize_t { return 0; };
+
+    struct Case {
+        std::string path;
+        TWriteFunction write;
+        std::string message;
+    };
+    const Case cases[] = {
+        {PathOf("missing/x.jpg"), {}, "Cannot create file \"" + PathOf("missing/x.jpg") + "\". No such file or directory"},
+        {PathOf("plain-file/x.jpg"), {}, "Cannot create file \"" + PathOf("plain-file/x.jpg") + "\". Not a directory"},
+        {existing, failsPartWay, "Cannot write file \"" + existing + "\". No space left on device"},
+        {existing, writesNothing, "Cannot write file \"" + existing + "\". Input/output error"},
+        {PathOf("a-folder"), {}, "Cannot create file \"" + PathOf("a-folder") + "\". Is a directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        try {
+            WriteColourSample(c.path, {1, 2, 3}, c.write);
+            ADD_FAILURE() << "no error";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+        EXPECT_EQ(ReadFileBytes(existing), (std::vector<unsigned char>{'p', 'r', 'e', 'c', 'i', 'o', 'u', 's', ' ',
+                                                                        'b', 'y', 't', 'e', 's'}));
+        ExpectOnly({"keep.jpg", "plain-file", "a-folder"});
+    }
+}
+
+} // namespace
+} // namespace tintara

@@ -8,6 +8,7 @@
 #include "Gauge.h"
 #include "Image.h"
 #include "Panel.h"
+#include "RawImage.h"
 #include "ScrollBar.h"
 #include "Shape.h"
 #include "Unit1Design.h"
@@ -15,6 +16,7 @@
 
 #include <QFile>
 #include <QIcon>
+#include <QPixmap>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -79,7 +81,8 @@ void TForm1::CreateComponents()
     const TForm1Design& design = Form1Design();
 
     setWindowTitle(QStringLiteral("Tintara"));
-    setWindowIcon(QIcon(QStringLiteral(":/tintara/icon.png")));
+    const QSize iconSize(design.IconSize, design.IconSize);
+    setWindowIcon(QPixmap::fromImage(LoadRawImage(QString::fromLatin1(design.Icon), iconSize, QImage::Format_RGBA8888)));
     setFixedSize(FormClientWidth, FormClientHeight);
     setFont(FontOf(design.WindowFont));
     QPalette palette = this->palette();
@@ -113,7 +116,8 @@ void TForm1::CreateComponents()
                     auto* image = new TImage(panel);
                     image->setGeometry(0, 0, control.Bounds.width(), control.Bounds.height());
                     if (control.Picture)
-                        image->SetPicture(QImage(QString::fromLatin1(control.Picture)));
+                        image->SetPicture(LoadRawImage(QString::fromLatin1(control.Picture), control.Bounds.size(),
+                                                       QImage::Format_RGB888));
                     else
                         image->ClearPicture(control.Bounds.size());
                     Register(image, control.ImageName);

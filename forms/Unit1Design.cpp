@@ -45,7 +45,7 @@ const TForm1Design& Form1Design()
         {"Panel6", "Shape10", clWhite, &F::Panel6Click},
     };
     static const TWindowedDesign windowed[] = {
-        TImagePanelDesign{"Panel1", "Image1", {10, 91, 351, 270}, ":/tintara/chart.bmp", &F::Image1MouseDown, nullptr},
+        TImagePanelDesign{"Panel1", "Image1", {10, 91, 351, 270}, ":/tintara/chart.rgb", &F::Image1MouseDown, nullptr},
         TImagePanelDesign{"Panel2", "Image2", {10, 384, 351, 40}, nullptr, nullptr, &F::Image2Click},
         TButtonDesign{"Button1", {8, 439, 75, 25}, " OPEN", nullptr},
         TButtonDesign{"Button2", {97, 439, 75, 25}, "PALETTE", &F::Button2Click},
@@ -102,6 +102,8 @@ const TForm1Design& Form1Design()
         "*.tiff;*.ico;*.emf;*.wmf|GIF Image (*.gif)|*.gif|Portable Network Graphics (*.png)|*.png|JPEG Image File "
         "(*.jpg)|*.jpg|JPEG Image File (*.jpeg)|*.jpeg|Bitmaps (*.bmp)|*.bmp|TIFF Images (*.tif)|*.tif|TIFF Images "
         "(*.tiff)|*.tiff|Icons (*.ico)|*.ico|Enhanced Metafiles (*.emf)|*.emf|Metafiles (*.wmf)|*.wmf",
+        ":/tintara/icon.rgba",
+        32,
     };
     return design;
 }

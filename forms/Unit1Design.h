@@ -52,7 +52,7 @@ struct TImagePanelDesign {
     const char* PanelName;
     const char* ImageName;
     QRect Bounds;
-    const char* Picture; // a resource, or null for a white raster
+    const char* Picture; // raw RGB rows of the panel's size, or null for a white raster
     void (TForm1::*OnMouseDown)(Qt::MouseButton button, int x, int y);
     THandler OnClick; // the image shows the hand cursor when it has one
 };
@@ -104,6 +104,8 @@ struct TForm1Design {
     TFontDesign ButtonFont;
     TFontDesign ColumnLabelFont;
     const char* OpenDialogFilter;
+    const char* Icon; // raw RGBA rows
+    int IconSize;
 };
 
 const TForm1Design& Form1Design();

@@ -152,7 +152,7 @@ void WriteColourSample(const std::string& path, TRgb colour, const TWriteFunctio
         Fail("Cannot create file", path, errno);
     ::fchmod(fd, NewFileMode()); // as if created plainly, not private like a temporary
 
-    const bool written = WriteAll(fd, bytes, write ? write : TWriteFunction(PosixWrite)) && ::fsync(fd) == 0;
+    const bool written = WriteAll(fd, bytes, write ? write : TWriteFunction(PosixWrite)) && ::fdatasync(fd) == 0;
     const int writeError = errno;
     const bool closed = ::close(fd) == 0;
     const int closeError = errno;

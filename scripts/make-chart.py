@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Draws the built-in picture of the view: a colour chart of 351 x 270 pixels,
-24 bits per pixel, as a BMP file. Hues run across; each column goes from white
-through the full colour to black downwards; a strip of greys runs along the
-bottom. Usage: make-chart.py OUTPUT.bmp"""
+24 bits per pixel. Hues run across; each column goes from white through the
+full colour to black downwards; a strip of greys runs along the bottom.
+Written as raw RGB rows from the top (so that the program starts without
+loading an image decoder), or as a BMP file to look at when OUTPUT ends in .bmp.
+Usage: make-chart.py OUTPUT.rgb|OUTPUT.bmp"""
 
 import colorsys
 import struct
@@ -46,5 +48,12 @@ def write_bmp(path):
         f.write(file_header + info_header + pixels)
 
 
+def write_raw(path):
+    with open(path, "wb") as f:
+        for y in range(HEIGHT):
+            f.write(bytes(c for x in range(WIDTH) for c in chart_pixel(x, y)))
+
+
 if __name__ == "__main__":
-    write_bmp(sys.argv[1] if len(sys.argv) > 1 else "chart.bmp")
+    out = sys.argv[1] if len(sys.argv) > 1 else "chart.rgb"
+    (write_bmp if out.endswith(".bmp") else write_raw)(out)

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""Draws the application icon: a ring of hues around a white middle, as an
-RGBA PNG of SIZE x SIZE pixels. Usage: make-icon.py OUTPUT.png [SIZE]"""
+"""Draws the application icon: a ring of hues around a white middle, SIZE x
+SIZE pixels with alpha, as a PNG, or as raw RGBA rows from the top when OUTPUT
+ends in .rgba (the program loads that one without an image decoder).
+Usage: make-icon.py OUTPUT.png|OUTPUT.rgba [SIZE]"""
 
 import colorsys
 import math
@@ -41,5 +43,13 @@ def write_png(path, size):
         f.write(png)
 
 
+def write_raw(path, size):
+    with open(path, "wb") as f:
+        for y in range(size):
+            f.write(bytes(c for x in range(size) for c in pixel(x, y, size)))
+
+
 if __name__ == "__main__":
-    write_png(sys.argv[1] if len(sys.argv) > 1 else "icon.png", int(sys.argv[2]) if len(sys.argv) > 2 else 32)
+    out = sys.argv[1] if len(sys.argv) > 1 else "icon.png"
+    size = int(sys.argv[2]) if len(sys.argv) > 2 else 32
+    (write_raw if out.endswith(".rgba") else write_png)(out, size)

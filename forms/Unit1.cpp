@@ -12,6 +12,7 @@
 #include "ScrollBar.h"
 #include "Shape.h"
 #include "Unit1Design.h"
+#include "Unit2.h"
 #include "ValueColumn.h"
 
 #include <QFile>
@@ -80,6 +81,7 @@ void TForm1::CreateComponents()
 {
     const TForm1Design& design = Form1Design();
 
+    setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tintara"));
     const QSize iconSize(design.IconSize, design.IconSize);
     setWindowIcon(QPixmap::fromImage(LoadRawImage(QString::fromLatin1(design.Icon), iconSize, QImage::Format_RGBA8888)));
@@ -346,6 +348,15 @@ void TForm1::ExportColourSample(TColor (TForm1::*colourOf)() const)
 
 void TForm1::Button3Click() { ExportColourSample(&TForm1::StripColour); }
 void TForm1::Button5Click() { ExportColourSample(&TForm1::BigSwatchColour); }
+
+// --- help -------------------------------------------------------------------------
+
+void TForm1::Button4Click()
+{
+    // A fresh window each time; it frees itself when closed.
+    auto* help = new TForm2(this);
+    help->exec();
+}
 
 // --- carrying ------------------------------------------------------------------
 

@@ -74,6 +74,7 @@ private:
     void Image2Click();
     void Button2Click();
     void Button3Click();
+    void Button4Click();
     void Button5Click();
     void ScrollBar1Scroll();
     void ScrollBar2Scroll();

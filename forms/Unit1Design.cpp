@@ -64,7 +64,7 @@ const TForm1Design& Form1Design()
                       100, 255, ShareStart, 100 - ShareStart, &paints[2]},
         TColourPanelDesign{"Panel15", {390, 425, 150, 30}, 0x9F9F00, &F::Panel15Click},
         TColourPanelDesign{"Panel16", {598, 425, 209, 30}, 9412303, &F::Panel16Click},
-        TButtonDesign{"Button4", {286, 439, 75, 25}, "HELP", nullptr},
+        TButtonDesign{"Button4", {286, 439, 75, 25}, "HELP", &F::Button4Click},
         TColumnDesign{"Panel4", 776, "Label10", "Gauge7", clBtnFace, "ScrollBar7", &F::ScrollBar7Scroll,
                       100, 255, ShareStart, 100 - ShareStart, &paints[3]},
         TButtonDesign{"Button5", {8, 50, 89, 25}, "SAVE", &F::Button5Click},

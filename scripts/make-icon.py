@@ -2,13 +2,27 @@
 """Draws the application icon: a ring of hues around a white middle, SIZE x
 SIZE pixels with alpha, as a PNG, or as raw RGBA rows from the top when OUTPUT
 ends in .rgba (the program loads that one without an image decoder).
-Usage: make-icon.py OUTPUT.png|OUTPUT.rgba [SIZE]"""
+With "help" as the third argument it draws the help window's icon instead.
+Usage: make-icon.py OUTPUT.png|OUTPUT.rgba [SIZE [help]]"""
 
 import colorsys
 import math
 import struct
 import sys
 import zlib
+
+
+def help_pixel(x, y, size):
+    """The help window's: a navy disc with a white "i"."""
+    c = (size - 1) / 2
+    u, v = (x - c) / (size / 2), (y - c) / (size / 2)
+    r = math.hypot(u, v)
+    if r > 1.0:
+        return 0, 0, 0, 0
+    alpha = 255 if r < 0.94 else round(255 * (1.0 - r) / 0.06)
+    dot = math.hypot(u, v + 0.45) < 0.16
+    stem = abs(u) < 0.13 and -0.2 < v < 0.62
+    return (255, 255, 255, alpha) if dot or stem else (0, 0, 128, alpha)
 
 
 def pixel(x, y, size):
@@ -25,12 +39,12 @@ def pixel(x, y, size):
     return round(red * 255), round(green * 255), round(blue * 255), alpha
 
 
-def write_png(path, size):
+def write_png(path, size, draw):
     raw = bytearray()
     for y in range(size):
         raw.append(0)
         for x in range(size):
-            raw += bytes(pixel(x, y, size))
+            raw += bytes(draw(x, y, size))
 
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
@@ -43,13 +57,14 @@ def write_png(path, size):
         f.write(png)
 
 
-def write_raw(path, size):
+def write_raw(path, size, draw):
     with open(path, "wb") as f:
         for y in range(size):
-            f.write(bytes(c for x in range(size) for c in pixel(x, y, size)))
+            f.write(bytes(c for x in range(size) for c in draw(x, y, size)))
 
 
 if __name__ == "__main__":
     out = sys.argv[1] if len(sys.argv) > 1 else "icon.png"
     size = int(sys.argv[2]) if len(sys.argv) > 2 else 32
-    (write_raw if out.endswith(".rgba") else write_png)(out, size)
+    draw = help_pixel if len(sys.argv) > 3 and sys.argv[3] == "help" else pixel
+    (write_raw if out.endswith(".rgba") else write_png)(out, size, draw)

@@ -37,15 +37,30 @@ e2e_start_app() {
   local title=$1; shift
   "$@" >"$E2E_WORK/app.log" 2>&1 &
   E2E_APP_PID=$!
+  e2e_wait_window "$title"
+}
+
+# Waits for the program's visible window named exactly $1 and makes it the
+# window that e2e_colour_at, e2e_click and e2e_close_and_wait work on.
+e2e_wait_window() {
   E2E_WINDOW=
   for _ in $(seq 100); do
-    E2E_WINDOW=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1) || true
+    E2E_WINDOW=$(xdotool search --onlyvisible --name "^${1}\$" 2>/dev/null | head -n1) || true
     [ -n "$E2E_WINDOW" ] && break
     kill -0 "$E2E_APP_PID" 2>/dev/null || fail "the program ended: $(cat "$E2E_WORK/app.log")"
     sleep 0.1
   done
-  [ -n "$E2E_WINDOW" ] || fail "no window titled $title"
+  [ -n "$E2E_WINDOW" ] || fail "no window titled $1"
   e2e_window_geometry "$E2E_WINDOW"
+}
+
+# Waits until no visible window is named exactly $1.
+e2e_wait_gone() {
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name "^${1}\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  fail "the window titled $1 is still open"
 }
 
 e2e_window_geometry() {

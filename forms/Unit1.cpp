@@ -4,10 +4,12 @@
 #include "ColourSample.h"
 #include "DesignFont.h"
 #include "Dialogs.h"
+#include "DroppedFile.h"
 #include "ErrorBox.h"
 #include "Gauge.h"
 #include "Image.h"
 #include "Panel.h"
+#include "PictureReader.h"
 #include "RawImage.h"
 #include "ScrollBar.h"
 #include "Shape.h"
@@ -16,7 +18,9 @@
 #include "ValueColumn.h"
 
 #include <QFile>
+#include <QDropEvent>
 #include <QIcon>
+#include <QMimeData>
 #include <QPixmap>
 #include <QLabel>
 #include <QPushButton>
@@ -245,12 +249,14 @@ void TForm1::FormCreate()
     SetColourOf(*Panel15, MakeColour(127, 127, 127));
     carrier_.Clear();
     DropPending = false;
+    setAcceptDrops(true); // files dropped from file managers and the shell
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
 }
 
 void TForm1::FormDestroy()
 {
+    setAcceptDrops(false);
 }
 
 // --- value columns -----------------------------------------------------------
@@ -324,6 +330,57 @@ void TForm1::Button2Click()
     FillStrip(chosen);
     WriteChannelColumns(chosen);
     SetColourOf(*Panel15, chosen);
+}
+
+// --- the picture view -------------------------------------------------------------
+
+void TForm1::Button1Click()
+{
+    if (DropPending) {
+        DropPending = false;
+        OpenDialog1->FileName = DroppedFileName;
+    } else if (!OpenDialog1->Execute(this)) {
+        return;
+    }
+    // On failure the view keeps its content and the error box names the file.
+    DrawPictureFile(OpenDialog1->FileName, Image1->Bitmap());
+    Image1->Changed();
+}
+
+void TForm1::FormDropFiles(const QList<QUrl>& files)
+{
+    activateWindow();
+    DropPending = false;
+    if (files.isEmpty())
+        return;
+    // Only the first file counts; its whole name, however long.
+    const QUrl& first = files.constFirst();
+    DroppedFileName = first.isLocalFile() ? first.toLocalFile() : first.toString();
+    if (!first.isLocalFile() || !IsDroppablePictureName(DroppedFileName))
+        return;
+    DropPending = true;
+    Button1Click();
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void TForm1::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event)
+{
+    if (!event->mimeData()->hasUrls())
+        return;
+    event->acceptProposedAction();
+    const QList<QUrl> files = event->mimeData()->urls();
+    RunHandler([&] { FormDropFiles(files); });
 }
 
 // --- colour samples -------------------------------------------------------------

@@ -4,6 +4,8 @@
 #include "PaintMixer.h"
 
 #include <QHash>
+#include <QList>
+#include <QUrl>
 #include <QString>
 #include <QWidget>
 
@@ -48,6 +50,11 @@ public:
     // The colour carried for "TO ADD COLOUR", for tests and the status of the window.
     const TColourCarrier& Carrier() const { return carrier_; }
 
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 private:
     // One value column's controls; its value lives in the gauge.
     struct TColumn {
@@ -72,6 +79,8 @@ private:
 
     void Image1MouseDown(Qt::MouseButton button, int x, int y);
     void Image2Click();
+    void Button1Click();
+    void FormDropFiles(const QList<QUrl>& files);
     void Button2Click();
     void Button3Click();
     void Button4Click();

@@ -47,7 +47,7 @@ const TForm1Design& Form1Design()
     static const TWindowedDesign windowed[] = {
         TImagePanelDesign{"Panel1", "Image1", {10, 91, 351, 270}, ":/tintara/chart.rgb", &F::Image1MouseDown, nullptr},
         TImagePanelDesign{"Panel2", "Image2", {10, 384, 351, 40}, nullptr, nullptr, &F::Image2Click},
-        TButtonDesign{"Button1", {8, 439, 75, 25}, " OPEN", nullptr},
+        TButtonDesign{"Button1", {8, 439, 75, 25}, " OPEN", &F::Button1Click},
         TButtonDesign{"Button2", {97, 439, 75, 25}, "PALETTE", &F::Button2Click},
         TButtonDesign{"Button3", {184, 439, 87, 25}, "SAVE", &F::Button3Click},
         TColumnDesign{"Panel3", 388, "Label1", "Gauge1", clRed, "ScrollBar1", &F::ScrollBar1Scroll,

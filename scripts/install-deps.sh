@@ -10,6 +10,10 @@ packages=(
   qt6-base-dev qt6-qpa-plugins qt6-image-formats-plugins qt6-svg-dev
   # JPEG samples
   libjpeg62-turbo-dev
+  # metafiles: EMF to SVG, WMF through its SVG device; fixtures written with libEMF and libuemf
+  libemf2svg-dev libwmf-dev libemf-dev libuemf-dev
+  # the picture reader's fuzz target
+  clang libfuzzer-14-dev libclang-rt-14-dev
   # tests
   libgtest-dev libgmock-dev
   # fonts for the offscreen and X11 windows

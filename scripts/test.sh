@@ -3,5 +3,10 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 bash "$root/scripts/build.sh"
-if [ "${TINTARA_SANITIZE:-0}" = 1 ]; then build=${TINTARA_BUILD_DIR:-$root/build-asan}; else build=${TINTARA_BUILD_DIR:-$root/build}; fi
+if [ "${TINTARA_SANITIZE:-0}" = 1 ]; then
+  build=${TINTARA_BUILD_DIR:-$root/build-asan}
+  export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+else
+  build=${TINTARA_BUILD_DIR:-$root/build}
+fi
 ctest --test-dir "$build" --output-on-failure --timeout 300

@@ -50,6 +50,8 @@ bool TOpenDialog::Execute(QWidget* parent)
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile); // a name that does not exist is returned too
     const QStringList filters = NameFiltersOf(Filter);
+    // The combo shows each entry's own text; Qt's patterns stay behind it.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilters(filters);
     if (FilterIndex >= 1 && FilterIndex <= filters.size())
         dialog.selectNameFilter(filters[FilterIndex - 1]);

@@ -29,6 +29,8 @@ public:
     explicit TImage(QWidget* parent = nullptr);
 
     const QImage& Picture() const { return raster_; }
+    // The raster to draw into directly; call Changed() afterwards.
+    QImage& Bitmap() { return raster_; }
     // Takes a copy converted to 24 bits per pixel.
     void SetPicture(const QImage& picture);
     // A white raster of the given size.

@@ -1,0 +1,66 @@
+#include "MetafileConverters.h"
+
+#include <emf2svg.h>
+#include <libwmf/api.h>
+#include <libwmf/svg.h>
+
+#include <cstdlib>
+
+namespace tintara {
+
+std::string EnhancedMetafileToSvg(const std::string& contents)
+{
+    generatorOptions options{};
+    options.nameSpace = const_cast<char*>("svg");
+    options.svgDelimiter = true;
+    options.emfplus = true;
+    char* svg = nullptr;
+    size_t length = 0;
+    // The converter only reads, but takes a mutable buffer.
+    std::string copy = contents;
+    const int ok = emf2svg(copy.data(), copy.size(), &svg, &length, &options);
+    std::string result;
+    if (ok && svg)
+        result.assign(svg, length);
+    std::free(svg);
+    return result;
+}
+
+std::string WindowsMetafileToSvg(const std::string& contents)
+{
+    wmfAPI_Options apiOptions{};
+    apiOptions.function = wmf_svg_function;
+    wmfAPI* api = nullptr;
+    const unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
+    if (wmf_api_create(&api, flags, &apiOptions) != wmf_E_None) {
+        if (api)
+            wmf_api_destroy(api);
+        return {};
+    }
+    std::string copy = contents;
+    std::string result;
+    wmfD_Rect bounds{};
+    if (wmf_mem_open(api, reinterpret_cast<unsigned char*>(copy.data()), static_cast<long>(copy.size())) ==
+            wmf_E_None &&
+        wmf_scan(api, 0, &bounds) == wmf_E_None) {
+        wmf_svg_t* svg = WMF_SVG_GetData(api);
+        unsigned int width = 0, height = 0;
+        wmf_display_size(api, &width, &height, 96, 96);
+        svg->out = wmf_stream_create(api, nullptr);
+        svg->Description = const_cast<char*>("picture");
+        svg->bbox = bounds;
+        svg->width = width;
+        svg->height = height;
+        const bool played = svg->out && wmf_play(api, 0, &bounds) == wmf_E_None;
+        char* text = nullptr;
+        unsigned long length = 0;
+        if (svg->out)
+            wmf_stream_destroy(api, svg->out, &text, &length);
+        if (played && text)
+            result.assign(text, length);
+    }
+    wmf_api_destroy(api); // frees what the library allocated, the text too
+    return result;
+}
+
+} // namespace tintara

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace tintara {
+
+// Where a picture of w x h pixels is drawn in a view of vw x vh: its own
+// orientation decides the side it fills (landscape the width, portrait and
+// square the height), the other side keeps its proportion, rounded to the
+// nearest integer with ties to even, and it is centred across by halving,
+// which truncates toward zero. The rectangle may stick out of the view.
+struct TFitRect {
+    int X = 0;
+    int Y = 0;
+    int Width = 0;
+    int Height = 0;
+    friend bool operator==(const TFitRect&, const TFitRect&) = default;
+};
+
+// w and h must be positive.
+TFitRect FitPicture(int w, int h, int vw, int vh);
+
+} // namespace tintara

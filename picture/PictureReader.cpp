@@ -1,0 +1,96 @@
+#include "PictureReader.h"
+
+#include "Metafile.h"
+#include "PictureFit.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <algorithm>
+#include <functional>
+
+namespace tintara {
+namespace {
+
+// The view is cleared to white, then the picture is drawn into the rectangle
+// (parts outside the raster are cut off; an empty rectangle draws nothing).
+void ClearAndDraw(QImage& raster, const TFitRect& rect, const std::function<void(QPainter&, const QRect&)>& draw)
+{
+    raster.fill(Qt::white);
+    if (rect.Width <= 0 || rect.Height <= 0)
+        return;
+    QPainter painter(&raster);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::Antialiasing);
+    draw(painter, QRect(rect.X, rect.Y, rect.Width, rect.Height));
+}
+
+void DrawMetafile(TMetafileKind kind, QIODevice& device, const QString& fileName, QImage& raster)
+{
+    if (device.size() > MaxMetafileBytes)
+        throw TPictureError(fileName);
+    const QByteArray svg = MetafileToSvg(kind, device.readAll());
+    QSvgRenderer renderer(svg);
+    const QSize size = renderer.defaultSize();
+    if (!renderer.isValid() || size.isEmpty())
+        throw TPictureError(fileName);
+    const TFitRect rect = FitPicture(size.width(), size.height(), raster.width(), raster.height());
+    ClearAndDraw(raster, rect, [&renderer](QPainter& painter, const QRect& target) { renderer.render(&painter, target); });
+}
+
+void DrawRasterPicture(QIODevice& device, const QString& fileName, QImage& raster)
+{
+    QImageReader reader(&device);
+    reader.setDecideFormatFromContent(true);
+    const QSize declared = reader.size();
+    if (!reader.canRead() || (declared.isValid() && declared.isEmpty()))
+        throw TPictureError(fileName);
+    if (declared.isValid() && qint64(declared.width()) * declared.height() > MaxDeclaredPixels)
+        throw TPictureError(fileName);
+
+    if (declared.isValid() && reader.supportsOption(QImageIOHandler::ScaledSize)) {
+        // Decode at the size it is drawn at: JPEG through the codec's DCT
+        // scaling, PNG row by row; never full size just to be shrunk.
+        const TFitRect rect = FitPicture(declared.width(), declared.height(), raster.width(), raster.height());
+        const QSize drawn(std::max(rect.Width, 1), std::max(rect.Height, 1));
+        if (drawn.width() < declared.width() && drawn.height() < declared.height())
+            reader.setScaledSize(drawn);
+    }
+    const QImage picture = reader.read();
+    if (picture.isNull())
+        throw TPictureError(fileName);
+    // The picture's own size decides the fit, even when it was decoded smaller.
+    const QSize size = declared.isValid() ? declared : picture.size();
+    const TFitRect rect = FitPicture(size.width(), size.height(), raster.width(), raster.height());
+    ClearAndDraw(raster, rect, [&picture](QPainter& painter, const QRect& target) { painter.drawImage(target, picture); });
+}
+
+} // namespace
+
+TPictureError::TPictureError(const QString& fileName)
+    : std::runtime_error(QStringLiteral("The file \"%1\" could not be opened as a picture.").arg(fileName).toStdString())
+{
+}
+
+void DrawPictureFile(const QString& fileName, QImage& raster)
+{
+    if (!QFileInfo(fileName).isFile())
+        throw TPictureError(fileName);
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw TPictureError(fileName);
+    DrawPicture(file, fileName, raster);
+}
+
+void DrawPicture(QIODevice& device, const QString& fileName, QImage& raster)
+{
+    if (const TMetafileKind kind = MetafileKindOf(device.peek(64)); kind != TMetafileKind::None)
+        DrawMetafile(kind, device, fileName, raster);
+    else
+        DrawRasterPicture(device, fileName, raster);
+}
+
+} // namespace tintara

@@ -9,7 +9,7 @@ packages=(
   # Qt 6 widgets, the platform plugins (xcb, offscreen) and image formats
   qt6-base-dev qt6-qpa-plugins qt6-image-formats-plugins qt6-svg-dev
   # JPEG samples
-  libjpeg62-turbo-dev
+  libjpeg62-turbo-dev zlib1g-dev
   # metafiles: EMF to SVG, WMF through its SVG device; fixtures written with libEMF and libuemf
   libemf2svg-dev libwmf-dev libemf-dev libuemf-dev
   # the picture reader's fuzz target

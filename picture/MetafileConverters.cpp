@@ -4,13 +4,37 @@
 #include <libwmf/api.h>
 #include <libwmf/svg.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace tintara {
 
+namespace {
+
+std::int32_t Int32At(const std::string& bytes, std::size_t offset)
+{
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = (value << 8) | static_cast<unsigned char>(bytes[offset + static_cast<std::size_t>(i)]);
+    return static_cast<std::int32_t>(value);
+}
+
+} // namespace
+
 std::string EnhancedMetafileToSvg(const std::string& contents)
 {
+    if (contents.size() < 24)
+        return {};
+    // The picture's size is that of its bounds in device pixels (inclusive);
+    // the drawing is scaled to it.
+    const std::int64_t width = std::int64_t(Int32At(contents, 16)) - Int32At(contents, 8) + 1;
+    const std::int64_t height = std::int64_t(Int32At(contents, 20)) - Int32At(contents, 12) + 1;
+    if (width <= 0 || height <= 0 || width > (1 << 24) || height > (1 << 24))
+        return {};
     generatorOptions options{};
+    options.imgWidth = static_cast<double>(width);
+    options.imgHeight = static_cast<double>(height);
     options.nameSpace = const_cast<char*>("svg");
     options.svgDelimiter = true;
     options.emfplus = true;

@@ -45,8 +45,10 @@ void DrawRasterPicture(QIODevice& device, const QString& fileName, QImage& raste
 {
     QImageReader reader(&device);
     reader.setDecideFormatFromContent(true);
+    if (!reader.canRead())
+        throw TPictureError(fileName);
     const QSize declared = reader.size();
-    if (!reader.canRead() || (declared.isValid() && declared.isEmpty()))
+    if (declared.isValid() && declared.isEmpty())
         throw TPictureError(fileName);
     if (declared.isValid() && qint64(declared.width()) * declared.height() > MaxDeclaredPixels)
         throw TPictureError(fileName);

@@ -12,6 +12,8 @@ packages=(
   libjpeg62-turbo-dev zlib1g-dev
   # metafiles: EMF to SVG, WMF through its SVG device; fixtures written with libEMF and libuemf
   libemf2svg-dev libwmf-dev libemf-dev libuemf-dev
+  # the fonts the WMF renderer needs before it draws anything
+  fonts-urw-base35
   # the picture reader's fuzz target
   clang libfuzzer-14-dev libclang-rt-14-dev
   # tests

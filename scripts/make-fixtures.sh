@@ -14,7 +14,7 @@ quadrants=(-size 40x30 xc:red -fill blue -draw "rectangle 20,0 39,29")
 for ext in gif png jpg bmp tif; do
   convert "${quadrants[@]}" -strip "$out/quadrants.$ext"
 done
-convert "${quadrants[@]}" -define icon:auto-resize=40 "$out/quadrants.ico"
+convert "${quadrants[@]}" "$out/quadrants.ico"
 convert -size 40x30 xc:red xc:lime -delay 10 "$out/animated.gif"
 convert -size 40x30 xc:red xc:lime -strip "$out/two-pages.tif"
 convert -size 40x30 xc:none -fill blue -draw "rectangle 20,0 39,29" "$out/transparent.png"

@@ -15,14 +15,18 @@ struct TShownBox {
 class TErrorBoxRecorder {
 public:
     TErrorBoxRecorder()
+        : previous_(ErrorBoxPresenter())
     {
         SetErrorBoxPresenter([this](const QString& title, const QString& text) { Boxes.push_back({title, text}); });
     }
-    ~TErrorBoxRecorder() { SetErrorBoxPresenter(nullptr); }
+    ~TErrorBoxRecorder() { SetErrorBoxPresenter(previous_); }
     TErrorBoxRecorder(const TErrorBoxRecorder&) = delete;
     TErrorBoxRecorder& operator=(const TErrorBoxRecorder&) = delete;
 
     std::vector<TShownBox> Boxes;
+
+private:
+    TErrorBoxPresenter previous_;
 };
 
 } // namespace tintara::testing_support

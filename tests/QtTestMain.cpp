@@ -10,5 +10,10 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
+    // A real message box would wait for a click that never comes: an error box
+    // that a test did not ask for fails that test instead.
+    SetErrorBoxPresenter([](const QString& title, const QString& text) {
+        ADD_FAILURE() << "unexpected error box \"" << title.toStdString() << "\": " << text.toStdString();
+    });
     return RUN_ALL_TESTS();
 }

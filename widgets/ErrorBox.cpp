@@ -45,6 +45,11 @@ void SetErrorBoxPresenter(TErrorBoxPresenter presenter)
     Presenter() = std::move(presenter);
 }
 
+TErrorBoxPresenter ErrorBoxPresenter()
+{
+    return Presenter();
+}
+
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool TApplication::notify(QObject* receiver, QEvent* event)

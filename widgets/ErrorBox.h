@@ -20,6 +20,7 @@ void ShowErrorBox(const QString& message);
 // Tests see the boxes instead of showing them: the presenter gets title and text.
 using TErrorBoxPresenter = std::function<void(const QString& title, const QString& text)>;
 void SetErrorBoxPresenter(TErrorBoxPresenter presenter);
+TErrorBoxPresenter ErrorBoxPresenter();
 
 // Runs an event handler; an exception that leaves it ends the handler and is
 // shown in the error box, and the program goes on. Nothing unwinds into Qt.

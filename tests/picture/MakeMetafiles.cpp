@@ -1,6 +1,7 @@
-// Writes the metafile fixtures of the picture tests: a 40 x 30 picture whose
+// Writes the metafile fixtures of the picture tests: a 400 x 300 picture whose
 // left half is red and right half blue, as an EMF (through libEMF's drawing
-// calls) and as a placeable WMF (through libuemf's records).
+// calls; libEMF pads the bounds it computes by a few units) and as a
+// placeable WMF (through libuemf's records).
 // Usage: make-metafiles OUTPUT-FOLDER
 #include <libEMF/emf.h>
 #include <uwmf.h>
@@ -12,18 +13,17 @@ namespace {
 
 bool WriteEmf(const std::string& path)
 {
-    // The frame is in hundredths of a millimetre: 40 x 30 pixels at 96 per inch.
-    const RECT frame = {0, 0, 40 * 2540 / 96, 30 * 2540 / 96};
-    HDC dc = CreateEnhMetaFileA(0, path.c_str(), &frame, "Tintara fixture");
+    // No frame: it is computed from what is drawn.
+    HDC dc = CreateEnhMetaFileA(0, path.c_str(), nullptr, "Tintara fixture");
     if (!dc)
         return false;
     SelectObject(dc, GetStockObject(NULL_PEN));
     HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
     HBRUSH blue = CreateSolidBrush(RGB(0, 0, 255));
     SelectObject(dc, red);
-    Rectangle(dc, 0, 0, 21, 31);
+    Rectangle(dc, 0, 0, 201, 301);
     SelectObject(dc, blue);
-    Rectangle(dc, 20, 0, 41, 31);
+    Rectangle(dc, 200, 0, 401, 301);
     HENHMETAFILE metafile = CloseEnhMetaFile(dc);
     DeleteObject(red);
     DeleteObject(blue);
@@ -36,11 +36,11 @@ bool WriteWmf(const std::string& path)
     WMFHANDLES* handles = nullptr;
     if (wmf_start(path.c_str(), 1 << 16, 1 << 14, &track) || wmf_htable_create(64, 64, &handles))
         return false;
-    U_PAIRF* size = U_PAIRF_set(40.0f / 96, 30.0f / 96); // inches
+    U_PAIRF* size = U_PAIRF_set(400.0f / 96, 300.0f / 96); // inches
     wmf_header_append(reinterpret_cast<U_METARECORD*>(U_WMRHEADER_set(size, 96)), track, 1);
     free(size);
     wmf_append(reinterpret_cast<U_METARECORD*>(U_WMRSETWINDOWORG_set(point16_set(0, 0))), track, 1);
-    wmf_append(reinterpret_cast<U_METARECORD*>(U_WMRSETWINDOWEXT_set(point16_set(40, 30))), track, 1);
+    wmf_append(reinterpret_cast<U_METARECORD*>(U_WMRSETWINDOWEXT_set(point16_set(400, 300))), track, 1);
 
     uint32_t pen = 0;
     wmf_append(reinterpret_cast<U_METARECORD*>(wcreatepenindirect_set(&pen, handles, U_PEN_set(U_PS_NULL, 1, colorref_set(0, 0, 0)))), track, 1);
@@ -48,12 +48,12 @@ bool WriteWmf(const std::string& path)
     const struct {
         U_COLORREF colour;
         int16_t left, right;
-    } halves[] = {{colorref_set(255, 0, 0), 0, 21}, {colorref_set(0, 0, 255), 20, 41}};
+    } halves[] = {{colorref_set(255, 0, 0), 0, 201}, {colorref_set(0, 0, 255), 200, 401}};
     for (const auto& half : halves) {
         uint32_t brush = 0;
         wmf_append(reinterpret_cast<U_METARECORD*>(wcreatebrushindirect_set(&brush, handles, U_WLOGBRUSH_set(U_BS_SOLID, half.colour, 0))), track, 1);
         wmf_append(reinterpret_cast<U_METARECORD*>(wselectobject_set(brush, handles)), track, 1);
-        wmf_append(reinterpret_cast<U_METARECORD*>(U_WMRRECTANGLE_set(U_RECT16_set(point16_set(half.left, 0), point16_set(half.right, 31)))), track, 1);
+        wmf_append(reinterpret_cast<U_METARECORD*>(U_WMRRECTANGLE_set(U_RECT16_set(point16_set(half.left, 0), point16_set(half.right, 301)))), track, 1);
     }
     wmf_append(reinterpret_cast<U_METARECORD*>(U_WMREOF_set()), track, 1);
     const bool ok = wmf_finish(track) == 0;

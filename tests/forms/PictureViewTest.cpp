@@ -1,0 +1,271 @@
+#include "ErrorBoxRecorder.h"
+#include "Form1Fixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QTemporaryDir>
+
+#include <zlib.h>
+
+#include <optional>
+
+namespace tintara {
+namespace {
+
+const QString Fixtures = QStringLiteral(TINTARA_FIXTURES);
+
+// Points of the view inside the 40 x 30 fixtures, drawn at (0, 3, 351, 263).
+constexpr QPoint LeftHalf(88, 135);
+constexpr QPoint RightHalf(263, 135);
+constexpr QPoint AboveThePicture(175, 1);
+
+class PictureViewTest : public testing_support::Form1Test {
+protected:
+    void SetUp() override
+    {
+        Form1Test::SetUp();
+        Get<TOpenDialog>("OpenDialog1")->Executor = [this](TOpenDialog& dialog) {
+            startedFrom.push_back(dialog.FileName);
+            if (!answer)
+                return false;
+            dialog.FileName = *answer;
+            return true;
+        };
+    }
+
+    // OPEN with the dialog answering a file (or cancelled with nullopt).
+    void Open(std::optional<QString> file)
+    {
+        answer = std::move(file);
+        Click("Button1");
+    }
+
+    // A press on the view, and the colour it picked.
+    TColor Pick(QPoint at) const
+    {
+        QTest::mouseClick(Get<TImage>("Image1"), Qt::LeftButton, {}, at);
+        return StripColour();
+    }
+
+    QImage View() const { return Get<TImage>("Image1")->Picture(); }
+
+    // Drops files on the window as a file manager does.
+    void Drop(const QList<QUrl>& urls) const
+    {
+        QMimeData data;
+        data.setUrls(urls);
+        const QPoint at(400, 300);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &enter);
+        ASSERT_TRUE(enter.isAccepted());
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &drop);
+    }
+
+    QString Copy(const QString& fixture, const QString& name) const
+    {
+        const QString path = scratch.filePath(name);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile::remove(path);
+        EXPECT_TRUE(QFile::copy(Fixtures + QLatin1Char('/') + fixture, path)) << name.toStdString();
+        return path;
+    }
+
+    QString Write(const QString& name, const QByteArray& bytes) const
+    {
+        const QString path = scratch.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    static bool Near(TColor got, TColor want, int tolerance)
+    {
+        return std::abs(RedOf(got) - RedOf(want)) <= tolerance && std::abs(GreenOf(got) - GreenOf(want)) <= tolerance &&
+               std::abs(BlueOf(got) - BlueOf(want)) <= tolerance;
+    }
+
+    void ExpectQuadrants(int tolerance) const
+    {
+        EXPECT_TRUE(Near(Pick(LeftHalf), MakeColour(255, 0, 0), tolerance)) << std::hex << StripColour();
+        EXPECT_TRUE(Near(Pick(RightHalf), MakeColour(0, 0, 255), tolerance)) << std::hex << StripColour();
+        EXPECT_EQ(Pick(AboveThePicture), clWhite);
+    }
+
+    std::optional<QString> answer;
+    QStringList startedFrom;
+    QTemporaryDir scratch;
+};
+
+TEST_F(PictureViewTest, EveryFormatOpensAndIsPicked)
+{
+    struct Case { const char* fixture; const char* name; int tolerance; };
+    const Case cases[] = {
+        {"quadrants.gif", "quadrants.gif", 0},   {"quadrants.png", "quadrants.png", 0},
+        {"quadrants.jpg", "quadrants.jpg", 12},  {"quadrants.bmp", "quadrants.bmp", 0},
+        {"quadrants.tif", "quadrants.tif", 0},   {"quadrants.ico", "quadrants.ico", 0},
+        {"quadrants.emf", "quadrants.emf", 0},   {"quadrants.wmf", "quadrants.wmf", 0},
+        // The content decides, not the name.
+        {"quadrants.jpg", "photo.jpe", 12},      {"quadrants.jpg", "photo.jfif", 12},
+        {"quadrants.bmp", "picture.dib", 0},     {"quadrants.bmp", "picture.rle", 0},
+        {"quadrants.png", "misnamed.jpg", 0},    {"quadrants.gif", "no-extension", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(Copy(QString::fromLatin1(c.fixture), QString::fromLatin1(c.name)));
+        ExpectQuadrants(c.tolerance);
+        EXPECT_EQ(View().size(), QSize(351, 270));
+        EXPECT_EQ(View().format(), QImage::Format_RGB888);
+    }
+}
+
+TEST_F(PictureViewTest, FirstFramesAndTransparency)
+{
+    Open(Fixtures + QStringLiteral("/animated.gif"));
+    EXPECT_EQ(Pick(RightHalf), MakeColour(255, 0, 0));
+    Open(Fixtures + QStringLiteral("/two-pages.tif"));
+    EXPECT_EQ(Pick(RightHalf), MakeColour(255, 0, 0));
+    Open(Fixtures + QStringLiteral("/transparent.png"));
+    EXPECT_EQ(Pick(LeftHalf), clWhite);
+    EXPECT_EQ(Pick(RightHalf), MakeColour(0, 0, 255));
+}
+
+TEST_F(PictureViewTest, APortraitPictureLeavesWhiteBesideIt)
+{
+    QImage portrait(480, 640, QImage::Format_RGB32);
+    portrait.fill(QColor(10, 200, 30));
+    const QString path = scratch.filePath(QStringLiteral("portrait.png"));
+    ASSERT_TRUE(portrait.save(path));
+    Open(path);
+    EXPECT_EQ(Pick(QPoint(10, 10)), clWhite);
+    EXPECT_EQ(Pick(QPoint(74, 10)), MakeColour(10, 200, 30));
+    EXPECT_EQ(Pick(QPoint(275, 10)), MakeColour(10, 200, 30));
+    EXPECT_EQ(Pick(QPoint(276, 10)), clWhite);
+}
+
+TEST_F(PictureViewTest, OpenStartsFromTheLastNameAndCancelKeepsThePicture)
+{
+    const QString path = Copy(QStringLiteral("quadrants.png"), QStringLiteral("first.png"));
+    Open(path);
+    Open(std::nullopt);
+    ExpectQuadrants(0);
+    EXPECT_EQ(startedFrom, (QStringList{QString(), path}));
+    auto* dialog = Get<TOpenDialog>("OpenDialog1");
+    EXPECT_EQ(dialog->FilterIndex, 1);
+    EXPECT_EQ(dialog->Filter.split(QLatin1Char('|')).size(), 22);
+    EXPECT_TRUE(dialog->Filter.startsWith(
+        QStringLiteral("All (*.gif;*.png;*.jpg;*.jpeg;*.bmp;*.tif;*.tiff;*.ico;*.emf;*.wmf)|")));
+}
+
+TEST_F(PictureViewTest, BadFilesShowTheErrorAndKeepTheView)
+{
+    const QByteArray jpeg = [] {
+        QFile f(Fixtures + QStringLiteral("/quadrants.jpg"));
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    const QByteArray png = [] {
+        QFile f(Fixtures + QStringLiteral("/quadrants.png"));
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    // A PNG header declaring 100000 x 100000 pixels, with a valid checksum.
+    QByteArray absurd = png.left(33);
+    absurd.replace(16, 8, QByteArray::fromHex("000186a0000186a0"));
+    const QByteArray ihdr = absurd.mid(12, 17);
+    const quint32 crc = static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef*>(ihdr.constData()), 17));
+    absurd.replace(29, 4, QByteArray::fromHex(QByteArray::number(crc, 16).rightJustified(8, '0')));
+    absurd += png.mid(33);
+
+    QDir(scratch.path()).mkdir(QStringLiteral("folder.png"));
+    const QString cases[] = {
+        Write(QStringLiteral("empty.png"), {}),
+        Write(QStringLiteral("truncated.jpg"), jpeg.left(jpeg.size() / 3)),
+        Write(QStringLiteral("truncated.png"), png.left(40)),
+        Write(QStringLiteral("text.png"), "this is not a picture\n"),
+        Write(QStringLiteral("absurd.png"), absurd),
+        scratch.filePath(QStringLiteral("folder.png")),
+        scratch.filePath(QStringLiteral("missing.png")),
+    };
+    const QImage before = View();
+    for (const QString& path : cases) {
+        SCOPED_TRACE(path.toStdString());
+        testing_support::TErrorBoxRecorder boxes;
+        Open(path);
+        ASSERT_EQ(boxes.Boxes.size(), 1u);
+        EXPECT_EQ(boxes.Boxes[0].Text, QStringLiteral("The file \"%1\" could not be opened as a picture.").arg(path));
+        EXPECT_EQ(View(), before);
+    }
+    Open(Fixtures + QStringLiteral("/quadrants.png")); // the program goes on
+    ExpectQuadrants(0);
+}
+
+TEST_F(PictureViewTest, DropRules)
+{
+    struct Case { const char* name; bool opened; };
+    const Case cases[] = {
+        {"SUNSET.JPG", true},  {"a.JPEG", true},   {"b.Tiff", true},    {"c.JFIF", true},  {"d.rle", true},
+        {"e.jpe", true},       {"f.jpa", true},    {"g.dib", true},     {"h.ico", true},   {"i.WMF", true},
+        {"notes.txt", false},  {"a.gz", false},    {"bare-dot.", false}, {"x.jpg/photo", false},
+        {"no-extension", false}, {"two.png.txt", false}, {".png.jpegx", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::TErrorBoxRecorder boxes;
+        Open(Fixtures + QStringLiteral("/transparent.png")); // left half white, right half blue
+        const QString path = Copy(QStringLiteral("quadrants.png"), QString::fromLatin1(c.name));
+        Drop({QUrl::fromLocalFile(path)});
+        EXPECT_EQ(Pick(LeftHalf), c.opened ? MakeColour(255, 0, 0) : clWhite);
+        EXPECT_TRUE(boxes.Boxes.empty());
+        EXPECT_EQ(Get<TOpenDialog>("OpenDialog1")->FileName,
+                  c.opened ? path : Fixtures + QStringLiteral("/transparent.png"));
+    }
+    // A remote address is not a file of this machine.
+    Open(Fixtures + QStringLiteral("/transparent.png"));
+    Drop({QUrl(QStringLiteral("https://example.org/photo.png"))});
+    EXPECT_EQ(Pick(LeftHalf), clWhite);
+}
+
+TEST_F(PictureViewTest, OnlyTheFirstDroppedFileCountsAndOpenStartsFromIt)
+{
+    const QString first = Copy(QStringLiteral("quadrants.png"), QStringLiteral("first.png"));
+    const QString second = Copy(QStringLiteral("transparent.png"), QStringLiteral("second.png"));
+    Drop({QUrl::fromLocalFile(first), QUrl::fromLocalFile(second), QUrl::fromLocalFile(second)});
+    ExpectQuadrants(0);
+    EXPECT_TRUE(startedFrom.isEmpty()); // a drop shows no dialog
+    Open(std::nullopt);
+    EXPECT_EQ(startedFrom, QStringList{first});
+}
+
+TEST_F(PictureViewTest, ADroppedTextFileNamedPngShowsTheError)
+{
+    const QImage before = View();
+    const QString path = Write(QStringLiteral("notes.png"), "plain text\n");
+    testing_support::TErrorBoxRecorder boxes;
+    Drop({QUrl::fromLocalFile(path)});
+    ASSERT_EQ(boxes.Boxes.size(), 1u);
+    EXPECT_TRUE(boxes.Boxes[0].Text.contains(path));
+    EXPECT_EQ(View(), before);
+    // A later drop is handled as usual.
+    Drop({QUrl::fromLocalFile(Copy(QStringLiteral("quadrants.png"), QStringLiteral("ok.png")))});
+    ExpectQuadrants(0);
+}
+
+TEST_F(PictureViewTest, ALongDroppedNameIsUsedWhole)
+{
+    QString folder;
+    while (folder.size() < 1100)
+        folder += QStringLiteral("a-rather-long-folder-name-for-testing/");
+    const QString path = Copy(QStringLiteral("quadrants.png"), folder + QStringLiteral("photo.png"));
+    ASSERT_GT(path.size(), 1000);
+    Drop({QUrl::fromLocalFile(path)});
+    ExpectQuadrants(0);
+    EXPECT_EQ(Get<TOpenDialog>("OpenDialog1")->FileName, path);
+}
+
+} // namespace
+} // namespace tintara

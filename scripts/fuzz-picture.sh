@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Fuzzes the picture reader with libFuzzer (clang), starting from the picture
+# fixtures. Builds the fuzz target in build-fuzz/ first.
+#   scripts/fuzz-picture.sh [SECONDS]      run for a time (default 60)
+#   scripts/fuzz-picture.sh --runs N       N inputs from a fixed seed: repeatable
+# New inputs stay in build-fuzz/corpus/; crashes are written to build-fuzz/.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${TINTARA_FUZZ_BUILD_DIR:-$root/build-fuzz}
+bash "$root/scripts/install-deps.sh"
+
+if [ "${1:-}" = --runs ]; then limit=(-runs="${2:?}" -seed=1); else limit=(-max_total_time="${1:-60}"); fi
+
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTINTARA_FUZZ=ON >/dev/null
+cmake --build "$build" --target picture_fuzz
+
+corpus=$build/corpus
+mkdir -p "$corpus"
+cp -n "$root"/tests/fixtures/* "$corpus"/ 2>/dev/null || true
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS="allocator_may_return_null=1:${ASAN_OPTIONS:-}"
+export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+cd "$build"
+./tests/picture_fuzz "${limit[@]}" -rss_limit_mb=4096 -timeout=30 -print_final_stats=1 "$corpus"

@@ -1,0 +1,30 @@
+// libFuzzer target over the picture reader: any bytes, as a file's content,
+// drawn into the view's raster. Reading may fail, but only with TPictureError.
+#include "PictureReader.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImage>
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static QGuiApplication application(*argc, *argv); // fonts for metafiles with text
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    QBuffer device(&bytes);
+    device.open(QIODevice::ReadOnly);
+    QImage raster(351, 270, QImage::Format_RGB888);
+    try {
+        tintara::DrawPicture(device, QStringLiteral("fuzz input"), raster);
+    } catch (const tintara::TPictureError&) {
+    }
+    return 0;
+}

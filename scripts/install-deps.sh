@@ -22,6 +22,8 @@ packages=(
   fontconfig fonts-dejavu-core
   # end-to-end tests and screenshots: a real X server, input and screen reading
   xvfb xauth xdotool imagemagick x11-utils libx11-dev
+  # validators of the desktop entry and the metainfo, and the Debian packaging
+  desktop-file-utils appstream dpkg-dev
   # the reference decoder of the picture benchmark
   libjpeg-turbo-progs
   # the chart generator

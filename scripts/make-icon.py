@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Draws the application icon: a ring of hues around a white middle, SIZE x
-SIZE pixels with alpha, as a PNG, or as raw RGBA rows from the top when OUTPUT
-ends in .rgba (the program loads that one without an image decoder).
-With "help" as the third argument it draws the help window's icon instead.
-Usage: make-icon.py OUTPUT.png|OUTPUT.rgba [SIZE [help]]"""
+"""Draws the help window's icon: a navy disc with a white "i", SIZE x SIZE
+pixels with alpha, as a PNG, or as raw RGBA rows from the top when OUTPUT ends
+in .rgba (the program loads that one without an image decoder). The
+application's own icon is resources/tintara.svg.
+Usage: make-icon.py OUTPUT.png|OUTPUT.rgba [SIZE]"""
 
 import colorsys
 import math
@@ -13,7 +13,6 @@ import zlib
 
 
 def help_pixel(x, y, size):
-    """The help window's: a navy disc with a white "i"."""
     c = (size - 1) / 2
     u, v = (x - c) / (size / 2), (y - c) / (size / 2)
     r = math.hypot(u, v)
@@ -23,20 +22,6 @@ def help_pixel(x, y, size):
     dot = math.hypot(u, v + 0.45) < 0.16
     stem = abs(u) < 0.13 and -0.2 < v < 0.62
     return (255, 255, 255, alpha) if dot or stem else (0, 0, 128, alpha)
-
-
-def pixel(x, y, size):
-    c = (size - 1) / 2
-    dx, dy = x - c, y - c
-    r = math.hypot(dx, dy) / (size / 2)
-    if r > 1.0:
-        return 0, 0, 0, 0
-    if r < 0.42:  # a white middle with a thin dark outline
-        return (40, 40, 40, 255) if r > 0.36 else (255, 255, 255, 255)
-    hue = (math.atan2(dy, dx) / (2 * math.pi)) % 1.0
-    red, green, blue = colorsys.hsv_to_rgb(hue, 0.9, 1.0)
-    alpha = 255 if r < 0.94 else round(255 * (1.0 - r) / 0.06)
-    return round(red * 255), round(green * 255), round(blue * 255), alpha
 
 
 def write_png(path, size, draw):
@@ -66,5 +51,4 @@ def write_raw(path, size, draw):
 if __name__ == "__main__":
     out = sys.argv[1] if len(sys.argv) > 1 else "icon.png"
     size = int(sys.argv[2]) if len(sys.argv) > 2 else 32
-    draw = help_pixel if len(sys.argv) > 3 and sys.argv[3] == "help" else pixel
-    (write_raw if out.endswith(".rgba") else write_png)(out, size, draw)
+    (write_raw if out.endswith(".rgba") else write_png)(out, size, help_pixel)

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Builds the Debian package, unpacks it into a throw-away root, checks what it
+# installs and depends on, and starts the installed program as its menu entry
+# says, in a private X server; its window must be titled "Tintara" and close
+# with exit code 0. Usage: package.sh BUILD-DIR CLOSE-WINDOW
+set -euo pipefail
+build=$1 close_window=$2
+. "$(dirname "${BASH_SOURCE[0]}")/xvfb-session.sh"
+
+(cd "$build" && cpack -G DEB -B "$E2E_WORK/package" >"$E2E_WORK/cpack.log" 2>&1) || fail "cpack: $(cat "$E2E_WORK/cpack.log")"
+deb=$(ls "$E2E_WORK"/package/tintara_*.deb)
+echo "ok: built $(basename "$deb")"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in libqt6widgets6 libqt6gui6 libqt6svg6 libjpeg62-turbo libemf2svg1 libwmf-0.2-7 qt6-image-formats-plugins fonts-urw-base35; do
+  grep -q "$needed" <<<"$depends" || fail "the package does not depend on $needed: $depends"
+done
+echo "ok: run-time dependencies"
+
+root=$E2E_WORK/root
+dpkg-deb -x "$deb" "$root"
+desktop=$root/usr/share/applications/org.example.tintara.Tintara.desktop
+for file in "$root/usr/bin/tintara" "$desktop" \
+            "$root/usr/share/metainfo/org.example.tintara.Tintara.metainfo.xml" \
+            "$root/usr/share/icons/hicolor/scalable/apps/tintara.svg"; do
+  [ -e "$file" ] || fail "the package lacks ${file#"$root"}"
+done
+for size in 16 22 24 32 48 64 128 256; do
+  icon=$root/usr/share/icons/hicolor/${size}x${size}/apps/tintara.png
+  [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] || fail "no ${size}x${size} icon"
+done
+echo "ok: program, menu entry, metainfo and icons in place"
+
+exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+e2e_start_x
+PATH="$root/usr/bin:$PATH" e2e_start_app Tintara $exec_line
+echo "ok: the menu entry's command shows the window"
+e2e_close_and_wait "$close_window" || fail "exit code $?"
+echo "ok: closed with exit code 0"

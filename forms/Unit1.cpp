@@ -111,63 +111,8 @@ void TForm1::CreateComponents()
         Register(label, heading.Name);
     }
 
-    for (const TWindowedDesign& windowed : design.Windowed) {
-        std::visit(
-            [&](const auto& control) {
-                using T = std::decay_t<decltype(control)>;
-                if constexpr (std::is_same_v<T, TImagePanelDesign>) {
-                    auto* panel = new TPanel(this);
-                    panel->setGeometry(control.Bounds);
-                    Register(panel, control.PanelName);
-                    auto* image = new TImage(panel);
-                    image->setGeometry(0, 0, control.Bounds.width(), control.Bounds.height());
-                    if (control.Picture)
-                        image->SetPicture(LoadRawImage(QString::fromLatin1(control.Picture), control.Bounds.size(),
-                                                       QImage::Format_RGB888));
-                    else
-                        image->ClearPicture(control.Bounds.size());
-                    Register(image, control.ImageName);
-                    if (control.OnMouseDown) {
-                        const auto handler = control.OnMouseDown;
-                        connect(image, &TImage::MouseDown, this, [this, handler](Qt::MouseButton b, int x, int y) {
-                            RunHandler([&] { (this->*handler)(b, x, y); });
-                        });
-                    }
-                    if (control.OnClick) {
-                        panel->SetPaintsOwnColor(true); // the strip paints its own white background
-                        image->setCursor(Qt::PointingHandCursor);
-                        Wire(image, &TImage::Click, control.OnClick);
-                    }
-                } else if constexpr (std::is_same_v<T, TButtonDesign>) {
-                    auto* button = new QPushButton(QString::fromLatin1(control.Caption), this);
-                    button->setGeometry(control.Bounds);
-                    button->setFont(FontOf(design.ButtonFont));
-                    Register(button, control.Name);
-                    Wire(button, &QPushButton::clicked, control.OnClick);
-                } else if constexpr (std::is_same_v<T, TColumnDesign>) {
-                    CreateColumn(control);
-                } else {
-                    QWidget* parent = this;
-                    if (control.FramePanelName) {
-                        auto* frame = new TPanel(this);
-                        frame->setGeometry(control.FrameBounds);
-                        Register(frame, control.FramePanelName);
-                        auto* shape = new TShape(frame);
-                        shape->setGeometry(0, 0, control.FrameBounds.width(), control.FrameBounds.height());
-                        Register(shape, control.FrameShapeName);
-                        parent = frame;
-                    }
-                    auto* panel = new TPanel(parent);
-                    panel->setGeometry(control.Bounds);
-                    panel->SetPaintsOwnColor(true);
-                    panel->SetColor(ToQColor(control.Colour));
-                    panel->setCursor(Qt::PointingHandCursor);
-                    Register(panel, control.Name);
-                    Wire(panel, &TPanel::Click, control.OnClick);
-                }
-            },
-            windowed);
-    }
+    for (const TWindowedDesign& windowed : design.Windowed)
+        std::visit([this](const auto& control) { Create(control); }, windowed);
 
     ColorDialog1 = new TColorDialog(this);
     Register(ColorDialog1, "ColorDialog1");
@@ -194,7 +139,61 @@ void TForm1::CreateComponents()
     Component<QPushButton>(QStringLiteral("Button1"))->setFocus();
 }
 
-void TForm1::CreateColumn(const TColumnDesign& design)
+void TForm1::Create(const TImagePanelDesign& design)
+{
+    auto* panel = new TPanel(this);
+    panel->setGeometry(design.Bounds);
+    Register(panel, design.PanelName);
+    auto* image = new TImage(panel);
+    image->setGeometry(0, 0, design.Bounds.width(), design.Bounds.height());
+    if (design.Picture)
+        image->SetPicture(LoadRawImage(QString::fromLatin1(design.Picture), design.Bounds.size(), QImage::Format_RGB888));
+    else
+        image->ClearPicture(design.Bounds.size());
+    Register(image, design.ImageName);
+    if (const auto handler = design.OnMouseDown) {
+        connect(image, &TImage::MouseDown, this, [this, handler](Qt::MouseButton button, int x, int y) {
+            RunHandler([&] { (this->*handler)(button, x, y); });
+        });
+    }
+    if (design.OnClick) {
+        panel->SetPaintsOwnColor(true); // the strip paints its own white background
+        image->setCursor(Qt::PointingHandCursor);
+        Wire(image, &TImage::Click, design.OnClick);
+    }
+}
+
+void TForm1::Create(const TButtonDesign& design)
+{
+    auto* button = new QPushButton(QString::fromLatin1(design.Caption), this);
+    button->setGeometry(design.Bounds);
+    button->setFont(FontOf(Form1Design().ButtonFont));
+    Register(button, design.Name);
+    Wire(button, &QPushButton::clicked, design.OnClick);
+}
+
+void TForm1::Create(const TColourPanelDesign& design)
+{
+    QWidget* parent = this;
+    if (design.FramePanelName) {
+        auto* frame = new TPanel(this);
+        frame->setGeometry(design.FrameBounds);
+        Register(frame, design.FramePanelName);
+        auto* shape = new TShape(frame); // fills the frame: its outline is the swatch's border
+        shape->setGeometry(0, 0, design.FrameBounds.width(), design.FrameBounds.height());
+        Register(shape, design.FrameShapeName);
+        parent = frame;
+    }
+    auto* panel = new TPanel(parent);
+    panel->setGeometry(design.Bounds);
+    panel->SetPaintsOwnColor(true);
+    panel->SetColor(ToQColor(design.Colour));
+    panel->setCursor(Qt::PointingHandCursor);
+    Register(panel, design.Name);
+    Wire(panel, &TPanel::Click, design.OnClick);
+}
+
+void TForm1::Create(const TColumnDesign& design)
 {
     constexpr int Width = 54, Height = 338, Top = 86;
     auto* panel = new TPanel(this);

@@ -23,8 +23,10 @@ class TScrollBar;
 
 namespace tintara {
 
+struct TButtonDesign;
+struct TColourPanelDesign;
 struct TColumnDesign;
-struct TFontDesign;
+struct TImagePanelDesign;
 
 // The 22 swatches, by the number of their panel.
 #define TINTARA_SWATCHES(X)                                                                                      \
@@ -70,7 +72,10 @@ private:
 
     void CreateComponents();
     void Register(QObject* component, const char* name);
-    void CreateColumn(const TColumnDesign& design);
+    void Create(const TImagePanelDesign& design);
+    void Create(const TButtonDesign& design);
+    void Create(const TColumnDesign& design);
+    void Create(const TColourPanelDesign& design);
     template <typename Sender, typename Signal>
     void Wire(Sender* sender, Signal signal, void (TForm1::*handler)());
 

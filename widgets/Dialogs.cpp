@@ -9,6 +9,7 @@ bool TColorDialog::Execute(QWidget* parent)
     if (Executor)
         return Executor(*this);
     QColorDialog dialog(Color, parent);
+    dialog.setOption(QColorDialog::DontUseNativeDialog); // its custom colours are always shown
     if (dialog.exec() != QDialog::Accepted)
         return false;
     Color = dialog.currentColor();

@@ -20,6 +20,23 @@ std::int32_t Int32At(const std::string& bytes, std::size_t offset)
     return static_cast<std::int32_t>(value);
 }
 
+std::uint32_t UInt32At(const std::string& bytes, std::size_t offset)
+{
+    return static_cast<std::uint32_t>(Int32At(bytes, offset));
+}
+
+// libwmf allocates what the header declares as the largest record before it
+// reads any; a record cannot be larger than the file, so a header that says
+// otherwise is refused rather than allowed to claim gigabytes.
+bool WindowsHeaderIsPlausible(const std::string& contents)
+{
+    const std::size_t header = UInt32At(contents, 0) == 0x9AC6CDD7 ? 22 : 0; // after a placeable header
+    if (contents.size() < header + 18)
+        return false;
+    const std::uint64_t largestRecordBytes = 2ull * UInt32At(contents, header + 12);
+    return largestRecordBytes <= contents.size();
+}
+
 } // namespace
 
 std::string EnhancedMetafileToSvg(const std::string& contents)
@@ -52,6 +69,8 @@ std::string EnhancedMetafileToSvg(const std::string& contents)
 
 std::string WindowsMetafileToSvg(const std::string& contents)
 {
+    if (!WindowsHeaderIsPlausible(contents))
+        return {};
     wmfAPI_Options apiOptions{};
     apiOptions.function = wmf_svg_function;
     wmfAPI* api = nullptr;

@@ -4,6 +4,7 @@
 #   scripts/fuzz-picture.sh [SECONDS]      run for a time (default 60)
 #   scripts/fuzz-picture.sh --runs N       N inputs from a fixed seed: repeatable
 # New inputs stay in build-fuzz/corpus/; crashes are written to build-fuzz/.
+# A single allocation over 512 MB counts as a failure: decoding is bounded.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${TINTARA_FUZZ_BUILD_DIR:-$root/build-fuzz}
@@ -22,4 +23,4 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="allocator_may_return_null=1:${ASAN_OPTIONS:-}"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 cd "$build"
-./tests/picture_fuzz "${limit[@]}" -rss_limit_mb=4096 -timeout=30 -print_final_stats=1 "$corpus"
+./tests/picture_fuzz "${limit[@]}" -rss_limit_mb=2048 -malloc_limit_mb=512 -timeout=30 -print_final_stats=1 "$corpus"

@@ -190,6 +190,8 @@ TEST_F(PictureViewTest, BadFilesShowTheErrorAndKeepTheView)
         Write(QStringLiteral("absurd.png"), absurd),
         scratch.filePath(QStringLiteral("folder.png")),
         scratch.filePath(QStringLiteral("missing.png")),
+        // found by fuzzing: a metafile header declaring a record of 900 MB
+        Copy(QStringLiteral("oversized-record.wmf"), QStringLiteral("oversized-record.wmf")),
     };
     const QImage before = View();
     for (const QString& path : cases) {

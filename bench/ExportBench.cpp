@@ -5,6 +5,7 @@
 // same way is measured too.
 // Usage: export-bench [RUNS] [FOLDER]
 #include "ColourSample.h"
+#include "Timing.h"
 
 #include <unistd.h>
 
@@ -50,20 +51,6 @@ void BareEncode(const std::string& path, const std::vector<unsigned char>& row, 
         fdatasync(fileno(file));
     }
     std::fclose(file);
-}
-
-template <typename F>
-double Seconds(F&& f)
-{
-    const auto start = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 } // namespace

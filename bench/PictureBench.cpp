@@ -4,6 +4,7 @@
 // Goal: at most 1.5 times djpeg's time; peak RSS at most idle + 40 MB.
 // Usage: picture-bench [RUNS]
 #include "PictureReader.h"
+#include "Timing.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -76,20 +77,6 @@ void WritePng(const QString& path, int width, int height)
     QImageWriter writer(path, "png");
     writer.setQuality(20); // faster compression; the file is only read back
     writer.write(image);
-}
-
-template <typename F>
-double Seconds(F&& f)
-{
-    const auto start = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 long StatusKb(const char* field)

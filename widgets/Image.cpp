@@ -39,7 +39,7 @@ void TImage::paintEvent(QPaintEvent*)
 
 void TImage::mousePressEvent(QMouseEvent* event)
 {
-    pressed_ = event->button() == Qt::LeftButton;
+    clicks_.Press(*event);
     event->accept();
     const QPoint p = event->position().toPoint();
     emit MouseDown(event->button(), p.x(), p.y());
@@ -47,9 +47,7 @@ void TImage::mousePressEvent(QMouseEvent* event)
 
 void TImage::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    pressed_ = false;
     event->accept();
-    if (click)
+    if (clicks_.Release(*event, rect()))
         emit Click();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ClickTracker.h"
+
 #include <QColor>
 #include <QImage>
 #include <QWidget>
@@ -51,5 +53,5 @@ protected:
 private:
     QImage raster_;
     TCanvas canvas_{raster_};
-    bool pressed_ = false;
+    TClickTracker clicks_;
 };

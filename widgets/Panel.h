@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ClickTracker.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -27,5 +29,5 @@ protected:
 private:
     QColor color_ = Qt::white;
     bool paintsOwnColor_ = false;
-    bool pressed_ = false;
+    TClickTracker clicks_;
 };

@@ -8,6 +8,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QtEndian>
 
 #include <algorithm>
 #include <functional>
@@ -41,8 +42,40 @@ void DrawMetafile(TMetafileKind kind, QIODevice& device, const QString& fileName
     ClearAndDraw(raster, rect, [&renderer](QPainter& painter, const QRect& target) { renderer.render(&painter, target); });
 }
 
+// libpng allocates each chunk at the length it declares before reading it,
+// so a few hundred damaged bytes could claim gigabytes. Every chunk of a PNG
+// must fit in the file; a PNG whose chunks do not is damaged and refused.
+bool PngChunksFitTheFile(QIODevice& device)
+{
+    static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
+    if (device.peek(8) != signature || device.isSequential())
+        return true;
+    const qint64 start = device.pos();
+    const qint64 size = device.size() - start;
+    bool fits = true;
+    for (qint64 at = 8; at < size;) {
+        if (!device.seek(start + at) || size - at < 12) {
+            fits = false;
+            break;
+        }
+        const QByteArray header = device.read(8);
+        const qint64 length = qFromBigEndian<quint32>(header.constData());
+        if (header.size() != 8 || length > size - at - 12) {
+            fits = false;
+            break;
+        }
+        if (header.mid(4, 4) == "IEND")
+            break;
+        at += 12 + length;
+    }
+    device.seek(start);
+    return fits;
+}
+
 void DrawRasterPicture(QIODevice& device, const QString& fileName, QImage& raster)
 {
+    if (!PngChunksFitTheFile(device))
+        throw TPictureError(fileName);
     QImageReader reader(&device);
     reader.setDecideFormatFromContent(true);
     if (!reader.canRead())

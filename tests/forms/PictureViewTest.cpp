@@ -192,6 +192,8 @@ TEST_F(PictureViewTest, BadFilesShowTheErrorAndKeepTheView)
         scratch.filePath(QStringLiteral("missing.png")),
         // found by fuzzing: a metafile header declaring a record of 900 MB
         Copy(QStringLiteral("oversized-record.wmf"), QStringLiteral("oversized-record.wmf")),
+        // found by fuzzing: a chunk declaring 2 GB in a 300-byte PNG
+        Copy(QStringLiteral("chunk-beyond-end.png"), QStringLiteral("chunk-beyond-end.png")),
     };
     const QImage before = View();
     for (const QString& path : cases) {

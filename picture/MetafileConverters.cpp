@@ -94,6 +94,7 @@ std::string WindowsMetafileToSvg(const std::string& contents)
         svg->bbox = bounds;
         svg->width = width;
         svg->height = height;
+        svg->flags |= WMF_SVG_INLINE_IMAGES; // bitmaps go into the document, never into files
         const bool played = svg->out && wmf_play(api, 0, &bounds) == wmf_E_None;
         char* text = nullptr;
         unsigned long length = 0;

@@ -59,11 +59,11 @@ bool PngChunksFitTheFile(QIODevice& device)
             break;
         }
         const QByteArray header = device.read(8);
-        const qint64 length = qFromBigEndian<quint32>(header.constData());
-        if (header.size() != 8 || length > size - at - 12) {
+        if (header.size() != 8 || qFromBigEndian<quint32>(header.constData()) > size - at - 12) {
             fits = false;
             break;
         }
+        const qint64 length = qFromBigEndian<quint32>(header.constData());
         if (header.mid(4, 4) == "IEND")
             break;
         at += 12 + length;

@@ -33,10 +33,9 @@ TMetafileKind MetafileKindOf(const QByteArray& head)
 
 QByteArray MetafileToSvg(TMetafileKind kind, const QByteArray& contents)
 {
-    const std::string bytes = contents.toStdString();
     switch (kind) {
-    case TMetafileKind::Enhanced: return QByteArray::fromStdString(EnhancedMetafileToSvg(bytes));
-    case TMetafileKind::Windows: return QByteArray::fromStdString(WindowsMetafileToSvg(bytes));
+    case TMetafileKind::Enhanced: return QByteArray::fromStdString(EnhancedMetafileToSvg(contents.toStdString()));
+    case TMetafileKind::Windows: return QByteArray::fromStdString(WindowsMetafileToSvg(contents.toStdString()));
     case TMetafileKind::None: break;
     }
     return {};

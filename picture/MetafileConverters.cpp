@@ -39,7 +39,7 @@ bool WindowsHeaderIsPlausible(const std::string& contents)
 
 } // namespace
 
-std::string EnhancedMetafileToSvg(const std::string& contents)
+std::string EnhancedMetafileToSvg(std::string contents)
 {
     if (contents.size() < 24)
         return {};
@@ -57,9 +57,7 @@ std::string EnhancedMetafileToSvg(const std::string& contents)
     options.emfplus = true;
     char* svg = nullptr;
     size_t length = 0;
-    // The converter only reads, but takes a mutable buffer.
-    std::string copy = contents;
-    const int ok = emf2svg(copy.data(), copy.size(), &svg, &length, &options);
+    const int ok = emf2svg(contents.data(), contents.size(), &svg, &length, &options);
     std::string result;
     if (ok && svg)
         result.assign(svg, length);
@@ -67,7 +65,7 @@ std::string EnhancedMetafileToSvg(const std::string& contents)
     return result;
 }
 
-std::string WindowsMetafileToSvg(const std::string& contents)
+std::string WindowsMetafileToSvg(std::string contents)
 {
     if (!WindowsHeaderIsPlausible(contents))
         return {};
@@ -80,10 +78,9 @@ std::string WindowsMetafileToSvg(const std::string& contents)
             wmf_api_destroy(api);
         return {};
     }
-    std::string copy = contents;
     std::string result;
     wmfD_Rect bounds{};
-    if (wmf_mem_open(api, reinterpret_cast<unsigned char*>(copy.data()), static_cast<long>(copy.size())) ==
+    if (wmf_mem_open(api, reinterpret_cast<unsigned char*>(contents.data()), static_cast<long>(contents.size())) ==
             wmf_E_None &&
         wmf_scan(api, 0, &bounds) == wmf_E_None) {
         wmf_svg_t* svg = WMF_SVG_GetData(api);

@@ -163,16 +163,13 @@ TEST_F(PictureViewTest, OpenStartsFromTheLastNameAndCancelKeepsThePicture)
 
 TEST_F(PictureViewTest, BadFilesShowTheErrorAndKeepTheView)
 {
-    const QByteArray jpeg = [] {
-        QFile f(Fixtures + QStringLiteral("/quadrants.jpg"));
+    const auto fixture = [](const char* name) {
+        QFile f(Fixtures + QLatin1Char('/') + QLatin1String(name));
         f.open(QIODevice::ReadOnly);
         return f.readAll();
-    }();
-    const QByteArray png = [] {
-        QFile f(Fixtures + QStringLiteral("/quadrants.png"));
-        f.open(QIODevice::ReadOnly);
-        return f.readAll();
-    }();
+    };
+    const QByteArray jpeg = fixture("quadrants.jpg");
+    const QByteArray png = fixture("quadrants.png");
     // A PNG header declaring 100000 x 100000 pixels, with a valid checksum.
     QByteArray absurd = png.left(33);
     absurd.replace(16, 8, QByteArray::fromHex("000186a0000186a0"));

@@ -37,13 +37,12 @@ TEST(PictureFitTest, WorkedRectangles)
 void WriteSolidPng(const QString& path, int width, int height, QRgb colour)
 {
     std::ofstream out(path.toStdString(), std::ios::binary);
-    auto chunk = [&out](const char* type, const std::string& data) {
-        const auto be32 = [](uint32_t v) { return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; };
+    const auto be32 = [](uint32_t v) { return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; };
+    auto chunk = [&out, &be32](const char* type, const std::string& data) {
         std::string body = std::string(type, 4) + data;
         out << be32(static_cast<uint32_t>(data.size())) << body
             << be32(static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(body.data()), body.size())));
     };
-    const auto be32 = [](uint32_t v) { return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; };
     out << "\x89PNG\r\n\x1a\n";
     chunk("IHDR", be32(width) + be32(height) + std::string{8, 2, 0, 0, 0});
     std::string row(1 + 3 * static_cast<std::size_t>(width), '\0');

@@ -122,15 +122,19 @@ TEST_F(HelpWindowTest, EscLeavesItOpenAndEnterPressesOnlyAFocusedButton)
 
 TEST_F(HelpWindowTest, TheCloseButtonClosesAndTheNextHelpIsFresh)
 {
-    TForm2* first = nullptr;
+    // The allocator may well hand the second window the first one's address,
+    // so freshness is told by a mark left on the first, not by its address.
+    QPointer<TForm2> first;
     WithHelpOpen([&first](TForm2& help) {
         first = &help;
+        help.setProperty("seenBefore", true);
         help.Memo1->verticalScrollBar()->setValue(help.Memo1->verticalScrollBar()->maximum());
         help.windowHandle()->close(); // as the title bar's close button
     });
     EXPECT_EQ(HelpWindowsAlive(), 0);
-    WithHelpOpen([&first](TForm2& help) {
-        EXPECT_NE(&help, first);
+    EXPECT_TRUE(first.isNull());
+    WithHelpOpen([](TForm2& help) {
+        EXPECT_FALSE(help.property("seenBefore").isValid());
         EXPECT_EQ(help.Memo1->verticalScrollBar()->value(), 0);
         QTest::mouseClick(help.but1, Qt::LeftButton);
     });

@@ -10,7 +10,6 @@ e2e_start_x
 e2e_start_app Tintara "$tintara"
 [ "$E2E_W" = 851 ] && [ "$E2E_H" = 481 ] || fail "the window is ${E2E_W}x${E2E_H}, not 851x481"
 e2e_grab
-[ -z "$screenshot" ] || convert "$E2E_WORK/screen.png" -crop "851x481+$E2E_X+$E2E_Y" +repage "$screenshot"
 
 e2e_expect_colour Panel15 465 440 7F7F7F
 e2e_expect_colour Panel16 700 440 CF9E8F
@@ -22,6 +21,8 @@ for i in "${!swatches[@]}"; do
   e2e_expect_colour "swatch $i" $((110 + 35 * i + 14)) 27 "${swatches[$i]}"
 done
 e2e_expect_colour "the frame of Panel18" 110 8 000000
+# The last grab showed the whole design painted.
+[ -z "$screenshot" ] || convert "$E2E_WORK/screen.png" -crop "851x481+$E2E_X+$E2E_Y" +repage "$screenshot"
 
 # Carry Panel24 (swatch 3) onto Panel48 (swatch 15).
 e2e_click $((110 + 35 * 3 + 14)) 27

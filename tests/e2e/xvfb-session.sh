@@ -69,7 +69,6 @@ e2e_window_geometry() {
 
 # Grabs the screen into $E2E_WORK/screen.png.
 e2e_grab() {
-  sleep 0.3 # let the last events be painted
   import -window root "$E2E_WORK/screen.png"
 }
 
@@ -78,11 +77,17 @@ e2e_colour_at() {
   convert "$E2E_WORK/screen.png" -format "%[hex:u.p{$((E2E_X + $1)),$((E2E_Y + $2))}]" info: | cut -c1-6
 }
 
+# Checks a colour on the last grab; the program may not have painted the last
+# events yet, so a different colour is looked for again on new grabs for a while.
 e2e_expect_colour() { # NAME X Y RRGGBB
   local got
-  got=$(e2e_colour_at "$2" "$3")
-  [ "$got" = "$4" ] || fail "$1 at ($2, $3) shows $got, not $4"
-  echo "ok: $1 is $4"
+  for _ in $(seq 50); do
+    got=$(e2e_colour_at "$2" "$3")
+    [ "$got" = "$4" ] && { echo "ok: $1 is $4"; return 0; }
+    sleep 0.1
+    e2e_grab
+  done
+  fail "$1 at ($2, $3) shows $got, not $4"
 }
 
 e2e_click() { # X Y in the client area

@@ -311,13 +311,18 @@ void TForm1::FillStrip(TColor colour)
     Image2->Changed();
 }
 
+// A colour picked from the picture or chosen in the palette goes to the strip
+// and to the colour structure.
+void TForm1::TakeColour(TColor colour)
+{
+    FillStrip(colour);
+    WriteChannelColumns(colour);
+    SetColourOf(*Panel15, colour);
+}
+
 void TForm1::Image1MouseDown(Qt::MouseButton, int x, int y)
 {
-    const TColor pixel = FromQColor(Image1->Canvas().Pixel(x, y));
-    const TColor picked = MakeColour(RedOf(pixel), GreenOf(pixel), BlueOf(pixel));
-    FillStrip(picked);
-    WriteChannelColumns(picked);
-    SetColourOf(*Panel15, picked);
+    TakeColour(FromQColor(Image1->Canvas().Pixel(x, y)));
 }
 
 void TForm1::Button2Click()
@@ -325,10 +330,7 @@ void TForm1::Button2Click()
     ColorDialog1->Color = ToQColor(StripColour());
     if (!ColorDialog1->Execute(this))
         return;
-    const TColor chosen = FromQColor(ColorDialog1->Color);
-    FillStrip(chosen);
-    WriteChannelColumns(chosen);
-    SetColourOf(*Panel15, chosen);
+    TakeColour(FromQColor(ColorDialog1->Color));
 }
 
 // --- the picture view -------------------------------------------------------------
@@ -391,12 +393,12 @@ TColor TForm1::BigSwatchColour() const
 
 void TForm1::ExportColourSample(TColor (TForm1::*colourOf)() const)
 {
-    SaveDialog1->FileName = QString::fromStdString(ColourNumberText((this->*colourOf)()));
+    const TColor colour = (this->*colourOf)(); // the dialog is modal: it cannot change meanwhile
+    SaveDialog1->FileName = QString::fromStdString(ColourNumberText(colour));
     if (!SaveDialog1->Execute(this))
         return;
     // Always appended, whatever the chosen name ends with.
     SaveDialog1->FileName += QStringLiteral(".jpg");
-    const TColor colour = (this->*colourOf)();
     WriteColourSample(QFile::encodeName(SaveDialog1->FileName).toStdString(),
                       {static_cast<std::uint8_t>(RedOf(colour)), static_cast<std::uint8_t>(GreenOf(colour)),
                        static_cast<std::uint8_t>(BlueOf(colour))});

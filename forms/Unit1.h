@@ -116,6 +116,7 @@ private:
     void ShowCarrying();
     TColor StripColour() const;
     void FillStrip(TColor colour);
+    void TakeColour(TColor colour);
     void ExportColourSample(TColor (TForm1::*colourOf)() const);
     TColor BigSwatchColour() const;
     TColor ColourOf(const TPanel& panel) const;

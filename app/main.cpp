@@ -1,5 +1,6 @@
+#include "Application.h"
 #include "ErrorBox.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 
 #include <QMessageBox>
 
@@ -8,12 +9,12 @@
 
 int main(int argc, char** argv)
 {
-    TApplication application(argc, argv);
-    std::unique_ptr<tintara::TForm1> form;
+    Application application(argc, argv);
+    std::unique_ptr<tintara::MainWindow> form;
     try {
-        form = std::make_unique<tintara::TForm1>();
+        form = std::make_unique<tintara::MainWindow>();
     } catch (const std::exception& e) {
-        QMessageBox::critical(nullptr, QStringLiteral("Application Error"), ErrorBoxText(QString::fromUtf8(e.what())));
+        QMessageBox::critical(nullptr, QStringLiteral("Application Error"), errorBoxText(QString::fromUtf8(e.what())));
         return 1;
     }
     form->show();

@@ -59,19 +59,19 @@ int main(int argc, char** argv)
 {
     const int runs = argc > 1 ? std::atoi(argv[1]) : 50;
     const std::filesystem::path folder = argc > 2 ? argv[2] : std::filesystem::temp_directory_path();
-    const tintara::TRgb colour{234, 49, 183};
+    const tintara::Rgb colour{234, 49, 183};
     std::vector<unsigned char> row(tintara::SampleWidth * 3);
     for (int x = 0; x < tintara::SampleWidth; ++x) {
-        row[3 * x] = colour.Red;
-        row[3 * x + 1] = colour.Green;
-        row[3 * x + 2] = colour.Blue;
+        row[3 * x] = colour.red;
+        row[3 * x + 1] = colour.green;
+        row[3 * x + 2] = colour.blue;
     }
     const std::string exported = (folder / "tintara-export-bench.jpg").string();
     const std::string bare = (folder / "tintara-bare-bench.jpg").string();
 
     std::vector<double> exportTimes, bareTimes, flushedTimes;
     for (int i = 0; i < runs + 3; ++i) {
-        const double e = Seconds([&] { tintara::WriteColourSample(exported, colour); });
+        const double e = Seconds([&] { tintara::writeColourSample(exported, colour); });
         const double b = Seconds([&] { BareEncode(bare, row, false); });
         const double f = Seconds([&] { BareEncode(bare, row, true); });
         if (i >= 3) { // the first runs warm the caches

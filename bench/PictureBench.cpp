@@ -109,7 +109,7 @@ int PrintAddedPeak(const QString& path)
     std::ofstream("/proc/self/clear_refs") << "5"; // the high-water mark starts from now
     const long idle = StatusKb("VmRSS:");
     QImage raster(351, 270, QImage::Format_RGB888);
-    tintara::DrawPictureFile(path, raster);
+    tintara::drawPictureFile(path, raster);
     std::printf("%.1f\n", (StatusKb("VmHWM:") - idle) / 1024.0);
     return 0;
 }
@@ -129,7 +129,7 @@ void Measure(const char* title, const QString& path, bool jpeg, int runs)
     for (int i = 0; i < runs; ++i) {
         ours.push_back(Seconds([&] {
             QImage raster(351, 270, QImage::Format_RGB888);
-            tintara::DrawPictureFile(path, raster);
+            tintara::drawPictureFile(path, raster);
         }));
         full.push_back(Seconds([&] {
             QImageReader reader(path);

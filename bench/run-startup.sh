@@ -8,7 +8,7 @@ build=${TINTARA_BUILD_DIR:-$root/build}
 runs=${1:-15}
 . "$root/tests/e2e/xvfb-session.sh"
 e2e_start_x 1280x800x24
-# Panel15's grey marks Tintara as painted; white marks the bare window.
+# The structure colour's grey marks Tintara as painted; white marks the bare window.
 "$build/bench/startup-bench" "$runs" \
   tintara 465 440 7F7F7F "$build/app/tintara" \
   bare 465 440 FFFFFF "$build/bench/bare-window"

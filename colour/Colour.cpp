@@ -4,7 +4,7 @@
 
 namespace tintara {
 
-long long RoundHalfEven(double x)
+long long roundHalfEven(double x)
 {
     const double below = std::floor(x);
     const double fraction = x - below;
@@ -14,7 +14,7 @@ long long RoundHalfEven(double x)
     return result;
 }
 
-std::string ColourNumberText(TColor c)
+std::string colourNumberText(Colour c)
 {
     return std::to_string(static_cast<std::int64_t>(c));
 }

@@ -2,20 +2,20 @@
 
 namespace tintara {
 
-TClickResult TColourCarrier::Click(TPlace place, TColor placeColour)
+ClickResult ColourCarrier::click(Place place, Colour placeColour)
 {
-    const TPlaceRoles roles = RolesOf(place);
-    switch (IsCarrying() ? roles.WhenCarrying : roles.WhenEmpty) {
-    case TRole::Source:
+    const PlaceRoles roles = rolesOf(place);
+    switch (isCarrying() ? roles.whenCarrying : roles.whenEmpty) {
+    case Role::Source:
         // A copy: the carried colour does not follow later changes of the source.
-        CarriedColour = placeColour;
-        return {TRole::Source, placeColour};
-    case TRole::Target: {
-        const auto dropped = static_cast<TColor>(CarriedColour & 0xFFFFFFFF);
-        CarriedColour = NoCarriedColour;
-        return {TRole::Target, dropped};
+        m_carried = placeColour;
+        return {Role::Source, placeColour};
+    case Role::Target: {
+        const Colour dropped = *m_carried;
+        m_carried.reset();
+        return {Role::Target, dropped};
     }
-    case TRole::None:
+    case Role::None:
         break;
     }
     return {};

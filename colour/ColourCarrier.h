@@ -2,12 +2,12 @@
 
 #include "Colour.h"
 
-#include <cstdint>
+#include <optional>
 
 namespace tintara {
 
 // The kinds of place that take part in carrying a colour with two clicks.
-enum class TPlace {
+enum class Place {
     Strip,     // the picked-colour strip under the picture
     Structure, // the structure colour panel
     Mixed,     // the mixed-colour panel
@@ -16,51 +16,48 @@ enum class TPlace {
 };
 
 // What one click on a place does.
-enum class TRole {
+enum class Role {
     None,   // nothing changes
     Source, // its colour is picked up (and replaces any colour carried)
     Target, // the carried colour is dropped onto it
 };
 
-struct TPlaceRoles {
-    TRole WhenEmpty;
-    TRole WhenCarrying;
+struct PlaceRoles {
+    Role whenEmpty;
+    Role whenCarrying;
 };
 
-constexpr TPlaceRoles RolesOf(TPlace place)
+constexpr PlaceRoles rolesOf(Place place)
 {
     switch (place) {
-    case TPlace::Strip: return {TRole::Source, TRole::Source};
-    case TPlace::Structure: return {TRole::Source, TRole::Target};
-    case TPlace::Mixed: return {TRole::Source, TRole::None};
-    case TPlace::Swatch: return {TRole::Source, TRole::Target};
-    case TPlace::Paint: return {TRole::None, TRole::Target};
+    case Place::Strip: return {Role::Source, Role::Source};
+    case Place::Structure: return {Role::Source, Role::Target};
+    case Place::Mixed: return {Role::Source, Role::None};
+    case Place::Swatch: return {Role::Source, Role::Target};
+    case Place::Paint: return {Role::None, Role::Target};
     }
-    return {TRole::None, TRole::None};
+    return {Role::None, Role::None};
 }
 
 // What the window has to do after a click: nothing, show that a colour is
 // being carried, or give the place the dropped colour.
-struct TClickResult {
-    TRole Done = TRole::None;
-    TColor Colour = clBlack; // the colour picked up or dropped
+struct ClickResult {
+    Role done = Role::None;
+    Colour colour = colours::black; // the colour picked up or dropped
 };
 
 // The colour picked up for "TO ADD COLOUR", or none.
-class TColourCarrier {
+class ColourCarrier {
 public:
-    // A value no colour can take, so that every RGB colour can be carried.
-    static constexpr std::int64_t NoCarriedColour = -1;
-
-    bool IsCarrying() const { return CarriedColour != NoCarriedColour; }
-    std::int64_t Carried() const { return CarriedColour; }
-    void Clear() { CarriedColour = NoCarriedColour; }
+    bool isCarrying() const { return m_carried.has_value(); }
+    std::optional<Colour> carried() const { return m_carried; }
+    void clear() { m_carried.reset(); }
 
     // A click on a place whose colour is placeColour.
-    TClickResult Click(TPlace place, TColor placeColour);
+    ClickResult click(Place place, Colour placeColour);
 
 private:
-    std::int64_t CarriedColour = NoCarriedColour;
+    std::optional<Colour> m_carried;
 };
 
 } // namespace tintara

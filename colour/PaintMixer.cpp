@@ -7,126 +7,126 @@
 namespace tintara {
 namespace {
 
-constexpr TFixed4 ZeroShareWeight = TFixed4::FromCount(100); // 0.01
+constexpr Fixed4 ZeroShareWeight = Fixed4::fromCount(100); // 0.01
 
-TFixed4 AsFixed(TWeight w)
+Fixed4 asFixed(Weight w)
 {
     if (const int* n = std::get_if<int>(&w))
-        return TFixed4::FromInteger(*n);
-    return std::get<TFixed4>(w);
+        return Fixed4::fromInteger(*n);
+    return std::get<Fixed4>(w);
 }
 
 // The three slots other than k, in increasing order.
-std::array<int, 3> OthersOf(int k)
+std::array<int, 3> othersOf(int k)
 {
     std::array<int, 3> others{};
     int i = 0;
-    for (int s = 1; s <= TPaintMixer::SlotCount; ++s)
+    for (int s = 1; s <= PaintMixer::SlotCount; ++s)
         if (s != k)
             others[i++] = s;
     return others;
 }
 
-void CheckSlot(int k)
+void checkSlot(int k)
 {
-    if (k < 1 || k > TPaintMixer::SlotCount)
+    if (k < 1 || k > PaintMixer::SlotCount)
         throw std::out_of_range("paint slot out of range");
 }
 
 } // namespace
 
-TWeight WeightOf(int share)
+Weight weightOf(int share)
 {
     if (share == 0)
         return ZeroShareWeight;
     return share;
 }
 
-double StepRatio(TWeight left, TWeight right)
+double stepRatio(Weight left, Weight right)
 {
     const int* l = std::get_if<int>(&left);
     const int* r = std::get_if<int>(&right);
     if (l && r)
         return static_cast<double>(*l + *r) / static_cast<double>(*r);
 
-    const TFixed4 sum = AsFixed(left) + AsFixed(right);
+    const Fixed4 sum = asFixed(left) + asFixed(right);
     if (r) // fixed-point over integer: the count divided, rounded to a count
-        return TFixed4::FromCount(DivideRoundHalfEven(sum.Count(), *r)).ToDouble();
+        return Fixed4::fromCount(divideRoundHalfEven(sum.count(), *r)).toDouble();
     // fixed-point over fixed-point, rounded to four places
-    const std::int64_t divisor = std::get<TFixed4>(right).Count();
-    return TFixed4::FromCount(DivideRoundHalfEven(sum.Count() * TFixed4::Scale, divisor)).ToDouble();
+    const std::int64_t divisor = std::get<Fixed4>(right).count();
+    return Fixed4::fromCount(divideRoundHalfEven(sum.count() * Fixed4::Scale, divisor)).toDouble();
 }
 
-int BlendChannel(int a, int b, double q)
+int blendChannel(int a, int b, double q)
 {
     const double t1 = static_cast<double>(a) / q;
     const double t2 = static_cast<double>(a) - t1;
     const double t3 = static_cast<double>(b) / q;
     const double t4 = t2 + t3;
-    return static_cast<int>(RoundHalfEven(t4));
+    return static_cast<int>(roundHalfEven(t4));
 }
 
-void TPaintMixer::Reset()
+void PaintMixer::reset()
 {
-    records_ = {};
-    mixedColour_ = clBlack;
+    m_records = {};
+    m_mixedColour = colours::black;
 }
 
-TColor TPaintMixer::SetPaintColour(int k, TColor colour)
+Colour PaintMixer::setPaintColour(int k, Colour colour)
 {
-    CheckSlot(k);
-    slots_[k - 1].Colour = colour;
-    return Remix(k);
+    checkSlot(k);
+    m_slots[k - 1].colour = colour;
+    return remix(k);
 }
 
-TColor TPaintMixer::SetPaintShare(int k, int share)
+Colour PaintMixer::setPaintShare(int k, int share)
 {
-    CheckSlot(k);
-    slots_[k - 1].Share = share;
-    return Remix(k);
+    checkSlot(k);
+    m_slots[k - 1].share = share;
+    return remix(k);
 }
 
-void TPaintMixer::BuildRestBlend(int k)
+void PaintMixer::buildRestBlend(int k)
 {
-    const auto [a, b, c] = OthersOf(k);
-    const TPaintSlot& A = slots_[a - 1];
-    const TPaintSlot& B = slots_[b - 1];
-    const TPaintSlot& C = slots_[c - 1];
+    const auto [a, b, c] = othersOf(k);
+    const PaintSlot& A = m_slots[a - 1];
+    const PaintSlot& B = m_slots[b - 1];
+    const PaintSlot& C = m_slots[c - 1];
 
-    const double q1 = StepRatio(WeightOf(A.Share), WeightOf(B.Share));
-    int red = BlendChannel(RedOf(A.Colour), RedOf(B.Colour), q1);
-    int green = BlendChannel(GreenOf(A.Colour), GreenOf(B.Colour), q1);
-    int blue = BlendChannel(BlueOf(A.Colour), BlueOf(B.Colour), q1);
+    const double q1 = stepRatio(weightOf(A.share), weightOf(B.share));
+    int red = blendChannel(redOf(A.colour), redOf(B.colour), q1);
+    int green = blendChannel(greenOf(A.colour), greenOf(B.colour), q1);
+    int blue = blendChannel(blueOf(A.colour), blueOf(B.colour), q1);
 
-    int total = A.Share + B.Share;
-    const double q2 = StepRatio(WeightOf(total), WeightOf(C.Share));
-    red = BlendChannel(red, RedOf(C.Colour), q2);
-    green = BlendChannel(green, GreenOf(C.Colour), q2);
-    blue = BlendChannel(blue, BlueOf(C.Colour), q2);
-    total += C.Share;
+    int total = A.share + B.share;
+    const double q2 = stepRatio(weightOf(total), weightOf(C.share));
+    red = blendChannel(red, redOf(C.colour), q2);
+    green = blendChannel(green, greenOf(C.colour), q2);
+    blue = blendChannel(blue, blueOf(C.colour), q2);
+    total += C.share;
 
-    for (TRestBlend& record : records_)
-        record.Valid = false;
-    records_[k - 1] = TRestBlend{red, green, blue, total, true};
+    for (RestBlend& record : m_records)
+        record.valid = false;
+    m_records[k - 1] = RestBlend{red, green, blue, total, true};
 }
 
-TColor TPaintMixer::Remix(int k)
+Colour PaintMixer::remix(int k)
 {
-    CheckSlot(k);
-    if (!records_[k - 1].Valid)
-        BuildRestBlend(k);
+    checkSlot(k);
+    if (!m_records[k - 1].valid)
+        buildRestBlend(k);
 
-    const TRestBlend& rest = records_[k - 1];
-    const TPaintSlot& paint = slots_[k - 1];
-    const double q = StepRatio(WeightOf(rest.TotalShare), WeightOf(paint.Share));
-    mixedColour_ = MakeColour(BlendChannel(rest.Red, RedOf(paint.Colour), q),
-                              BlendChannel(rest.Green, GreenOf(paint.Colour), q),
-                              BlendChannel(rest.Blue, BlueOf(paint.Colour), q));
+    const RestBlend& rest = m_records[k - 1];
+    const PaintSlot& paint = m_slots[k - 1];
+    const double q = stepRatio(weightOf(rest.totalShare), weightOf(paint.share));
+    m_mixedColour = makeColour(blendChannel(rest.red, redOf(paint.colour), q),
+                              blendChannel(rest.green, greenOf(paint.colour), q),
+                              blendChannel(rest.blue, blueOf(paint.colour), q));
 
     bool allZero = true;
-    for (const TPaintSlot& slot : slots_)
-        allZero = allZero && slot.Share == 0;
-    return allZero ? clBlack : mixedColour_;
+    for (const PaintSlot& slot : m_slots)
+        allZero = allZero && slot.share == 0;
+    return allZero ? colours::black : m_mixedColour;
 }
 
 } // namespace tintara

@@ -10,59 +10,59 @@ namespace tintara {
 
 // A weight in the mixer: a whole share or total, or the fixed-point 0.01 that
 // stands in for a zero so that no step ever divides by 0.
-using TWeight = std::variant<int, TFixed4>;
+using Weight = std::variant<int, Fixed4>;
 
-TWeight WeightOf(int share);
+Weight weightOf(int share);
 
 // (L + R) / R as a double of at least 1. Integers divide as doubles; a
 // fixed-point sum gives a fixed-point quotient rounded to four places, ties to even.
-double StepRatio(TWeight left, TWeight right);
+double stepRatio(Weight left, Weight right);
 
 // a x L / (L + R) + b x R / (L + R) for Q = (L + R) / R, computed as a - a/Q + b/Q
 // in that order and rounded to the nearest integer, ties to even.
-int BlendChannel(int a, int b, double q);
+int blendChannel(int a, int b, double q);
 
-struct TPaintSlot {
-    TColor Colour = clBlack;
-    int Share = 0;
+struct PaintSlot {
+    Colour colour = colours::black;
+    int share = 0;
 };
 
 // The blend of the three paints other than one slot, kept while that slot
 // goes on changing.
-struct TRestBlend {
-    int Red = 0;
-    int Green = 0;
-    int Blue = 0;
-    int TotalShare = 0;
-    bool Valid = false;
+struct RestBlend {
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    int totalShare = 0;
+    bool valid = false;
 };
 
 // Mixes four paints by blending the paint that changed last with the blend of
 // the other three. Slots are numbered 1 to 4.
-class TPaintMixer {
+class PaintMixer {
 public:
     static constexpr int SlotCount = 4;
 
-    TPaintMixer() = default;
-    explicit TPaintMixer(const std::array<TPaintSlot, SlotCount>& paints) : slots_(paints) {}
+    PaintMixer() = default;
+    explicit PaintMixer(const std::array<PaintSlot, SlotCount>& paints) : m_slots(paints) {}
 
     // Clears the caches and the mixed colour; the slots keep their values.
-    void Reset();
-    TColor SetPaintColour(int k, TColor colour);
-    TColor SetPaintShare(int k, int share);
-    // Recomputes the mixture after slot k changed: clBlack when every share is 0.
-    TColor Remix(int k);
+    void reset();
+    Colour setPaintColour(int k, Colour colour);
+    Colour setPaintShare(int k, int share);
+    // Recomputes the mixture after slot k changed: colours::black when every share is 0.
+    Colour remix(int k);
 
-    const TPaintSlot& Slot(int k) const { return slots_.at(k - 1); }
-    const TRestBlend& Record(int k) const { return records_.at(k - 1); }
-    TColor MixedColour() const { return mixedColour_; }
+    const PaintSlot& slot(int k) const { return m_slots.at(k - 1); }
+    const RestBlend& record(int k) const { return m_records.at(k - 1); }
+    Colour mixedColour() const { return m_mixedColour; }
 
 private:
-    void BuildRestBlend(int k);
+    void buildRestBlend(int k);
 
-    std::array<TPaintSlot, SlotCount> slots_{};
-    std::array<TRestBlend, SlotCount> records_{};
-    TColor mixedColour_ = clBlack;
+    std::array<PaintSlot, SlotCount> m_slots{};
+    std::array<RestBlend, SlotCount> m_records{};
+    Colour m_mixedColour = colours::black;
 };
 
 } // namespace tintara

@@ -12,17 +12,17 @@ namespace value_column {
 constexpr int ChannelRange = 255;
 constexpr int ShareRange = 100;
 
-constexpr int ValueFromPosition(int range, int position) { return range - position; }
-constexpr int PositionFromValue(int range, int value) { return range - value; }
+constexpr int valueFromPosition(int range, int position) { return range - position; }
+constexpr int positionFromValue(int range, int value) { return range - value; }
 
 // A gauge clamps every progress it is given into its range.
-constexpr int ClampProgress(int minValue, int maxValue, int progress)
+constexpr int clampProgress(int minValue, int maxValue, int progress)
 {
     return progress < minValue ? minValue : (progress > maxValue ? maxValue : progress);
 }
 
 // The integer part of the gauge's fill in percent; 0 for an empty range.
-constexpr int PercentDone(int minValue, int maxValue, int progress)
+constexpr int percentDone(int minValue, int maxValue, int progress)
 {
     if (maxValue == minValue)
         return 0;
@@ -30,7 +30,7 @@ constexpr int PercentDone(int minValue, int maxValue, int progress)
 }
 
 // Decimal, no sign, no leading zeros.
-inline std::string LabelText(int value) { return std::to_string(value); }
+inline std::string labelText(int value) { return std::to_string(value); }
 
 } // namespace value_column
 } // namespace tintara

@@ -4,23 +4,23 @@
 
 namespace tintara {
 
-QColor ToQColor(TColor colour)
+QColor toQColor(Colour colour)
 {
-    if (IsSystemColour(colour)) {
+    if (isSystemColour(colour)) {
         const QPalette palette = QGuiApplication::palette();
         switch (colour & 0xFF) {
-        case clBtnFace & 0xFF: return palette.color(QPalette::Button);
-        case clWindowText & 0xFF: return palette.color(QPalette::WindowText);
+        case colours::buttonFace & 0xFF: return palette.color(QPalette::Button);
+        case colours::windowText & 0xFF: return palette.color(QPalette::WindowText);
         default: return palette.color(QPalette::Window);
         }
     }
-    return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
+    return QColor(redOf(colour), greenOf(colour), blueOf(colour));
 }
 
-TColor FromQColor(const QColor& colour)
+Colour fromQColor(const QColor& colour)
 {
     const QColor rgb = colour.toRgb();
-    return MakeColour(rgb.red(), rgb.green(), rgb.blue());
+    return makeColour(rgb.red(), rgb.green(), rgb.blue());
 }
 
 } // namespace tintara

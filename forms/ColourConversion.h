@@ -8,8 +8,8 @@
 namespace tintara {
 
 // An RGB colour as Qt paints it; a system colour from the application's palette.
-QColor ToQColor(TColor colour);
+QColor toQColor(Colour colour);
 // The RGB colour of a Qt colour.
-TColor FromQColor(const QColor& colour);
+Colour fromQColor(const QColor& colour);
 
 } // namespace tintara

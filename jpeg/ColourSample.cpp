@@ -25,23 +25,23 @@ struct TErrorManager {
     std::jmp_buf Return;
 };
 
-void ErrorExit(j_common_ptr codec)
+void errorExit(j_common_ptr codec)
 {
     auto* manager = reinterpret_cast<TErrorManager*>(codec->err);
     std::longjmp(manager->Return, 1);
 }
 
-void OutputMessage(j_common_ptr) {} // warnings are not shown
+void outputMessage(j_common_ptr) {} // warnings are not shown
 
 // The encoding itself, free of C++ objects with destructors so that a jump out
 // of libjpeg skips nothing. Returns 0, or the codec's message number.
-int Encode(TRgb colour, int width, int height, unsigned char* row, unsigned char** data, unsigned long* size)
+int encode(Rgb colour, int width, int height, unsigned char* row, unsigned char** data, unsigned long* size)
 {
     jpeg_compress_struct codec;
     TErrorManager errors;
     codec.err = jpeg_std_error(&errors.Public);
-    errors.Public.error_exit = ErrorExit;
-    errors.Public.output_message = OutputMessage;
+    errors.Public.error_exit = errorExit;
+    errors.Public.output_message = outputMessage;
     if (setjmp(errors.Return)) {
         const int code = errors.Public.msg_code;
         jpeg_destroy_compress(&codec);
@@ -58,9 +58,9 @@ int Encode(TRgb colour, int width, int height, unsigned char* row, unsigned char
     codec.dct_method = JDCT_FLOAT;
     jpeg_start_compress(&codec, TRUE);
     for (int x = 0; x < width; ++x) {
-        row[3 * x] = colour.Red;
-        row[3 * x + 1] = colour.Green;
-        row[3 * x + 2] = colour.Blue;
+        row[3 * x] = colour.red;
+        row[3 * x + 1] = colour.green;
+        row[3 * x + 2] = colour.blue;
     }
     JSAMPROW rows[1] = {row};
     while (codec.next_scanline < codec.image_height)
@@ -70,7 +70,7 @@ int Encode(TRgb colour, int width, int height, unsigned char* row, unsigned char
     return 0;
 }
 
-std::string FullPath(const std::string& path)
+std::string fullPath(const std::string& path)
 {
     std::error_code ignored;
     const std::filesystem::path full = std::filesystem::absolute(path, ignored);
@@ -79,31 +79,31 @@ std::string FullPath(const std::string& path)
 
 [[noreturn]] void Fail(const char* what, const std::string& path, int error)
 {
-    throw std::runtime_error(std::string(what) + " \"" + FullPath(path) + "\". " + std::strerror(error));
+    throw std::runtime_error(std::string(what) + " \"" + fullPath(path) + "\". " + std::strerror(error));
 }
 
 // A template for mkostemp in the target's folder, so that the rename cannot
 // cross file systems.
-std::string TemporaryNameBeside(const std::string& path)
+std::string temporaryNameBeside(const std::string& path)
 {
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     return (folder / ".tintara-sample-XXXXXX").string();
 }
 
-mode_t NewFileMode()
+mode_t newFileMode()
 {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
 }
 
-ssize_t PosixWrite(int fd, const void* data, std::size_t size)
+ssize_t posixWrite(int fd, const void* data, std::size_t size)
 {
     return ::write(fd, data, size);
 }
 
 // Writes all bytes; false with errno set when the system refuses some.
-bool WriteAll(int fd, const std::vector<unsigned char>& bytes, const TWriteFunction& write)
+bool writeAll(int fd, const std::vector<unsigned char>& bytes, const WriteFunction& write)
 {
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -122,37 +122,37 @@ bool WriteAll(int fd, const std::vector<unsigned char>& bytes, const TWriteFunct
 
 } // namespace
 
-TJpegError::TJpegError(int messageCode)
-    : std::runtime_error("JPEG error #" + std::to_string(messageCode)), messageCode_(messageCode)
+JpegError::JpegError(int messageCode)
+    : std::runtime_error("JPEG error #" + std::to_string(messageCode)), m_messageCode(messageCode)
 {
 }
 
-std::vector<unsigned char> EncodeColourSample(TRgb colour, int width, int height)
+std::vector<unsigned char> encodeColourSample(Rgb colour, int width, int height)
 {
     std::vector<unsigned char> row(static_cast<std::size_t>(width > 0 ? width : 1) * 3);
     unsigned char* data = nullptr;
     unsigned long size = 0;
-    const int error = Encode(colour, width, height, row.data(), &data, &size);
+    const int error = encode(colour, width, height, row.data(), &data, &size);
     std::vector<unsigned char> bytes;
     if (error == 0)
         bytes.assign(data, data + size);
     std::free(data);
     if (error != 0)
-        throw TJpegError(error);
+        throw JpegError(error);
     return bytes;
 }
 
-void WriteColourSample(const std::string& path, TRgb colour, const TWriteFunction& write)
+void writeColourSample(const std::string& path, Rgb colour, const WriteFunction& write)
 {
-    const std::vector<unsigned char> bytes = EncodeColourSample(colour);
+    const std::vector<unsigned char> bytes = encodeColourSample(colour);
 
-    std::string temporary = TemporaryNameBeside(path);
+    std::string temporary = temporaryNameBeside(path);
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         Fail("Cannot create file", path, errno);
-    ::fchmod(fd, NewFileMode()); // as if created plainly, not private like a temporary
+    ::fchmod(fd, newFileMode()); // as if created plainly, not private like a temporary
 
-    const bool written = WriteAll(fd, bytes, write ? write : TWriteFunction(PosixWrite)) && ::fdatasync(fd) == 0;
+    const bool written = writeAll(fd, bytes, write ? write : WriteFunction(posixWrite)) && ::fdatasync(fd) == 0;
     const int writeError = errno;
     const bool closed = ::close(fd) == 0;
     const int closeError = errno;

@@ -15,33 +15,33 @@ namespace tintara {
 constexpr int SampleWidth = 702;
 constexpr int SampleHeight = 540;
 
-struct TRgb {
-    std::uint8_t Red;
-    std::uint8_t Green;
-    std::uint8_t Blue;
+struct Rgb {
+    std::uint8_t red;
+    std::uint8_t green;
+    std::uint8_t blue;
 };
 
 // An error of the codec, shown as "JPEG error #N" with the codec's message number.
-class TJpegError : public std::runtime_error {
+class JpegError : public std::runtime_error {
 public:
-    explicit TJpegError(int messageCode);
-    int MessageCode() const { return messageCode_; }
+    explicit JpegError(int messageCode);
+    int messageCode() const { return m_messageCode; }
 
 private:
-    int messageCode_;
+    int m_messageCode;
 };
 
 // Encodes a width x height picture of one colour: three RGB components,
 // libjpeg's defaults, quality 90 forced to baseline, the floating-point DCT.
-std::vector<unsigned char> EncodeColourSample(TRgb colour, int width = SampleWidth, int height = SampleHeight);
+std::vector<unsigned char> encodeColourSample(Rgb colour, int width = SampleWidth, int height = SampleHeight);
 
 // How the bytes reach the file: write(2) by default; tests put a failing one here.
-using TWriteFunction = std::function<ssize_t(int fd, const void* data, std::size_t size)>;
+using WriteFunction = std::function<ssize_t(int fd, const void* data, std::size_t size)>;
 
 // Writes a colour sample to path. The file is written whole into a temporary
 // file in the same folder, flushed to disk and only then renamed over path, so
 // an existing file is replaced by a complete sample or left as it was.
 // Throws std::runtime_error naming the file when it cannot be created or written.
-void WriteColourSample(const std::string& path, TRgb colour, const TWriteFunction& write = {});
+void writeColourSample(const std::string& path, Rgb colour, const WriteFunction& write = {});
 
 } // namespace tintara

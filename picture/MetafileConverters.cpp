@@ -12,7 +12,7 @@ namespace tintara {
 
 namespace {
 
-std::int32_t Int32At(const std::string& bytes, std::size_t offset)
+std::int32_t int32At(const std::string& bytes, std::size_t offset)
 {
     std::uint32_t value = 0;
     for (int i = 3; i >= 0; --i)
@@ -20,33 +20,33 @@ std::int32_t Int32At(const std::string& bytes, std::size_t offset)
     return static_cast<std::int32_t>(value);
 }
 
-std::uint32_t UInt32At(const std::string& bytes, std::size_t offset)
+std::uint32_t uInt32At(const std::string& bytes, std::size_t offset)
 {
-    return static_cast<std::uint32_t>(Int32At(bytes, offset));
+    return static_cast<std::uint32_t>(int32At(bytes, offset));
 }
 
 // libwmf allocates what the header declares as the largest record before it
 // reads any; a record cannot be larger than the file, so a header that says
 // otherwise is refused rather than allowed to claim gigabytes.
-bool WindowsHeaderIsPlausible(const std::string& contents)
+bool windowsHeaderIsPlausible(const std::string& contents)
 {
-    const std::size_t header = UInt32At(contents, 0) == 0x9AC6CDD7 ? 22 : 0; // after a placeable header
+    const std::size_t header = uInt32At(contents, 0) == 0x9AC6CDD7 ? 22 : 0; // after a placeable header
     if (contents.size() < header + 18)
         return false;
-    const std::uint64_t largestRecordBytes = 2ull * UInt32At(contents, header + 12);
+    const std::uint64_t largestRecordBytes = 2ull * uInt32At(contents, header + 12);
     return largestRecordBytes <= contents.size();
 }
 
 } // namespace
 
-std::string EnhancedMetafileToSvg(std::string contents)
+std::string enhancedMetafileToSvg(std::string contents)
 {
     if (contents.size() < 24)
         return {};
     // The picture's size is that of its bounds in device pixels (inclusive);
     // the drawing is scaled to it.
-    const std::int64_t width = std::int64_t(Int32At(contents, 16)) - Int32At(contents, 8) + 1;
-    const std::int64_t height = std::int64_t(Int32At(contents, 20)) - Int32At(contents, 12) + 1;
+    const std::int64_t width = std::int64_t(int32At(contents, 16)) - int32At(contents, 8) + 1;
+    const std::int64_t height = std::int64_t(int32At(contents, 20)) - int32At(contents, 12) + 1;
     if (width <= 0 || height <= 0 || width > (1 << 24) || height > (1 << 24))
         return {};
     generatorOptions options{};
@@ -65,9 +65,9 @@ std::string EnhancedMetafileToSvg(std::string contents)
     return result;
 }
 
-std::string WindowsMetafileToSvg(std::string contents)
+std::string windowsMetafileToSvg(std::string contents)
 {
-    if (!WindowsHeaderIsPlausible(contents))
+    if (!windowsHeaderIsPlausible(contents))
         return {};
     wmfAPI_Options apiOptions{};
     apiOptions.function = wmf_svg_function;

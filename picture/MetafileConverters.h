@@ -9,7 +9,7 @@ namespace tintara {
 
 // An SVG document, or an empty string when the metafile cannot be read. The
 // converters take a buffer they may write to, so the contents come by value.
-std::string EnhancedMetafileToSvg(std::string contents);
-std::string WindowsMetafileToSvg(std::string contents);
+std::string enhancedMetafileToSvg(std::string contents);
+std::string windowsMetafileToSvg(std::string contents);
 
 } // namespace tintara

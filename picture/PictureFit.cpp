@@ -7,22 +7,22 @@ namespace {
 
 // The nearest integer, ties to even: the default rounding mode, which this
 // program never changes.
-int Nearest(double x)
+int nearest(double x)
 {
     return static_cast<int>(std::nearbyint(x));
 }
 
 } // namespace
 
-TFitRect FitPicture(int w, int h, int vw, int vh)
+FitRect fitPicture(int w, int h, int vw, int vh)
 {
     if (h < w) {
         const double ratio = static_cast<double>(w) / h;
-        const int height = Nearest(vw / ratio);
+        const int height = nearest(vw / ratio);
         return {0, (vh - height) / 2, vw, height};
     }
     const double ratio = static_cast<double>(h) / w;
-    const int width = Nearest(vh / ratio);
+    const int width = nearest(vh / ratio);
     return {(vw - width) / 2, 0, width, vh};
 }
 

@@ -7,15 +7,15 @@ namespace tintara {
 // square the height), the other side keeps its proportion, rounded to the
 // nearest integer with ties to even, and it is centred across by halving,
 // which truncates toward zero. The rectangle may stick out of the view.
-struct TFitRect {
-    int X = 0;
-    int Y = 0;
-    int Width = 0;
-    int Height = 0;
-    friend bool operator==(const TFitRect&, const TFitRect&) = default;
+struct FitRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const FitRect&, const FitRect&) = default;
 };
 
 // w and h must be positive.
-TFitRect FitPicture(int w, int h, int vw, int vh);
+FitRect fitPicture(int w, int h, int vw, int vh);
 
 } // namespace tintara

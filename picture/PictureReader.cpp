@@ -18,34 +18,34 @@ namespace {
 
 // The view is cleared to white, then the picture is drawn into the rectangle
 // (parts outside the raster are cut off; an empty rectangle draws nothing).
-void ClearAndDraw(QImage& raster, const TFitRect& rect, const std::function<void(QPainter&, const QRect&)>& draw)
+void clearAndDraw(QImage& raster, const FitRect& rect, const std::function<void(QPainter&, const QRect&)>& draw)
 {
     raster.fill(Qt::white);
-    if (rect.Width <= 0 || rect.Height <= 0)
+    if (rect.width <= 0 || rect.height <= 0)
         return;
     QPainter painter(&raster);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::Antialiasing);
-    draw(painter, QRect(rect.X, rect.Y, rect.Width, rect.Height));
+    draw(painter, QRect(rect.x, rect.y, rect.width, rect.height));
 }
 
-void DrawMetafile(TMetafileKind kind, QIODevice& device, const QString& fileName, QImage& raster)
+void drawMetafile(MetafileKind kind, QIODevice& device, const QString& fileName, QImage& raster)
 {
     if (device.size() > MaxMetafileBytes)
-        throw TPictureError(fileName);
-    const QByteArray svg = MetafileToSvg(kind, device.readAll());
+        throw PictureError(fileName);
+    const QByteArray svg = metafileToSvg(kind, device.readAll());
     QSvgRenderer renderer(svg);
     const QSize size = renderer.defaultSize();
     if (!renderer.isValid() || size.isEmpty())
-        throw TPictureError(fileName);
-    const TFitRect rect = FitPicture(size.width(), size.height(), raster.width(), raster.height());
-    ClearAndDraw(raster, rect, [&renderer](QPainter& painter, const QRect& target) { renderer.render(&painter, target); });
+        throw PictureError(fileName);
+    const FitRect rect = fitPicture(size.width(), size.height(), raster.width(), raster.height());
+    clearAndDraw(raster, rect, [&renderer](QPainter& painter, const QRect& target) { renderer.render(&painter, target); });
 }
 
 // libpng allocates each chunk at the length it declares before reading it,
 // so a few hundred damaged bytes could claim gigabytes. Every chunk of a PNG
 // must fit in the file; a PNG whose chunks do not is damaged and refused.
-bool PngChunksFitTheFile(QIODevice& device)
+bool pngChunksFitTheFile(QIODevice& device)
 {
     static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
     if (device.peek(8) != signature || device.isSequential())
@@ -72,60 +72,60 @@ bool PngChunksFitTheFile(QIODevice& device)
     return fits;
 }
 
-void DrawRasterPicture(QIODevice& device, const QString& fileName, QImage& raster)
+void drawRasterPicture(QIODevice& device, const QString& fileName, QImage& raster)
 {
-    if (!PngChunksFitTheFile(device))
-        throw TPictureError(fileName);
+    if (!pngChunksFitTheFile(device))
+        throw PictureError(fileName);
     QImageReader reader(&device);
     reader.setDecideFormatFromContent(true);
     if (!reader.canRead())
-        throw TPictureError(fileName);
+        throw PictureError(fileName);
     const QSize declared = reader.size();
     if (declared.isValid() && declared.isEmpty())
-        throw TPictureError(fileName);
+        throw PictureError(fileName);
     if (declared.isValid() && qint64(declared.width()) * declared.height() > MaxDeclaredPixels)
-        throw TPictureError(fileName);
+        throw PictureError(fileName);
 
     if (declared.isValid() && reader.supportsOption(QImageIOHandler::ScaledSize)) {
         // Decode at the size it is drawn at: JPEG through the codec's DCT
         // scaling, PNG row by row; never full size just to be shrunk.
-        const TFitRect rect = FitPicture(declared.width(), declared.height(), raster.width(), raster.height());
-        const QSize drawn(std::max(rect.Width, 1), std::max(rect.Height, 1));
+        const FitRect rect = fitPicture(declared.width(), declared.height(), raster.width(), raster.height());
+        const QSize drawn(std::max(rect.width, 1), std::max(rect.height, 1));
         if (drawn.width() < declared.width() && drawn.height() < declared.height())
             reader.setScaledSize(drawn);
     }
     const QImage picture = reader.read();
     if (picture.isNull())
-        throw TPictureError(fileName);
+        throw PictureError(fileName);
     // The picture's own size decides the fit, even when it was decoded smaller.
     const QSize size = declared.isValid() ? declared : picture.size();
-    const TFitRect rect = FitPicture(size.width(), size.height(), raster.width(), raster.height());
-    ClearAndDraw(raster, rect, [&picture](QPainter& painter, const QRect& target) { painter.drawImage(target, picture); });
+    const FitRect rect = fitPicture(size.width(), size.height(), raster.width(), raster.height());
+    clearAndDraw(raster, rect, [&picture](QPainter& painter, const QRect& target) { painter.drawImage(target, picture); });
 }
 
 } // namespace
 
-TPictureError::TPictureError(const QString& fileName)
+PictureError::PictureError(const QString& fileName)
     : std::runtime_error(QStringLiteral("The file \"%1\" could not be opened as a picture.").arg(fileName).toStdString())
 {
 }
 
-void DrawPictureFile(const QString& fileName, QImage& raster)
+void drawPictureFile(const QString& fileName, QImage& raster)
 {
     if (!QFileInfo(fileName).isFile())
-        throw TPictureError(fileName);
+        throw PictureError(fileName);
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw TPictureError(fileName);
-    DrawPicture(file, fileName, raster);
+        throw PictureError(fileName);
+    drawPicture(file, fileName, raster);
 }
 
-void DrawPicture(QIODevice& device, const QString& fileName, QImage& raster)
+void drawPicture(QIODevice& device, const QString& fileName, QImage& raster)
 {
-    if (const TMetafileKind kind = MetafileKindOf(device.peek(64)); kind != TMetafileKind::None)
-        DrawMetafile(kind, device, fileName, raster);
+    if (const MetafileKind kind = metafileKindOf(device.peek(64)); kind != MetafileKind::None)
+        drawMetafile(kind, device, fileName, raster);
     else
-        DrawRasterPicture(device, fileName, raster);
+        drawRasterPicture(device, fileName, raster);
 }
 
 } // namespace tintara

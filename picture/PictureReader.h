@@ -10,9 +10,9 @@ class QIODevice;
 namespace tintara {
 
 // A picture that cannot be opened; the message names the file.
-class TPictureError : public std::runtime_error {
+class PictureError : public std::runtime_error {
 public:
-    explicit TPictureError(const QString& fileName);
+    explicit PictureError(const QString& fileName);
 };
 
 // Pictures that declare more pixels than this are refused before decoding,
@@ -24,9 +24,9 @@ constexpr qint64 MaxMetafileBytes = qint64(64) << 20;
 // Reads a picture (GIF, PNG, JPEG, BMP, TIFF, ICO, EMF, WMF, told by content,
 // not name; the first frame or page) and draws it fitted into the raster over
 // white. Large photos are decoded at a reduced size where the format allows,
-// never at full size just to be shrunk. Throws TPictureError, with the raster
+// never at full size just to be shrunk. Throws PictureError, with the raster
 // untouched, when the picture cannot be read.
-void DrawPictureFile(const QString& fileName, QImage& raster);
-void DrawPicture(QIODevice& device, const QString& fileName, QImage& raster);
+void drawPictureFile(const QString& fileName, QImage& raster);
+void drawPicture(QIODevice& device, const QString& fileName, QImage& raster);
 
 } // namespace tintara

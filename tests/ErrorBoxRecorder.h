@@ -6,27 +6,27 @@
 
 namespace tintara::testing_support {
 
-struct TShownBox {
-    QString Title;
-    QString Text;
+struct ShownBox {
+    QString title;
+    QString text;
 };
 
 // Records the error boxes shown while it lives, instead of showing them.
-class TErrorBoxRecorder {
+class ErrorBoxRecorder {
 public:
-    TErrorBoxRecorder()
-        : previous_(ErrorBoxPresenter())
+    ErrorBoxRecorder()
+        : m_previous(errorBoxPresenter())
     {
-        SetErrorBoxPresenter([this](const QString& title, const QString& text) { Boxes.push_back({title, text}); });
+        setErrorBoxPresenter([this](const QString& title, const QString& text) { boxes.push_back({title, text}); });
     }
-    ~TErrorBoxRecorder() { SetErrorBoxPresenter(previous_); }
-    TErrorBoxRecorder(const TErrorBoxRecorder&) = delete;
-    TErrorBoxRecorder& operator=(const TErrorBoxRecorder&) = delete;
+    ~ErrorBoxRecorder() { setErrorBoxPresenter(m_previous); }
+    ErrorBoxRecorder(const ErrorBoxRecorder&) = delete;
+    ErrorBoxRecorder& operator=(const ErrorBoxRecorder&) = delete;
 
-    std::vector<TShownBox> Boxes;
+    std::vector<ShownBox> boxes;
 
 private:
-    TErrorBoxPresenter previous_;
+    ErrorBoxPresenter m_previous;
 };
 
 } // namespace tintara::testing_support

@@ -1,5 +1,6 @@
 // One application for a whole window suite, on the offscreen platform unless
 // another is asked for.
+#include "Application.h"
 #include "ErrorBox.h"
 
 #include <gtest/gtest.h>
@@ -8,11 +9,11 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication application(argc, argv);
+    Application application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     // A real message box would wait for a click that never comes: an error box
     // that a test did not ask for fails that test instead.
-    SetErrorBoxPresenter([](const QString& title, const QString& text) {
+    setErrorBoxPresenter([](const QString& title, const QString& text) {
         ADD_FAILURE() << "unexpected error box \"" << title.toStdString() << "\": " << text.toStdString();
     });
     return RUN_ALL_TESTS();

@@ -4,17 +4,17 @@
 #include <QRect>
 
 // Tells a click as controls take it: a left press, then a left release inside.
-class TClickTracker {
+class ClickTracker {
 public:
-    void Press(const QMouseEvent& event) { pressed_ = event.button() == Qt::LeftButton; }
+    void press(const QMouseEvent& event) { m_pressed = event.button() == Qt::LeftButton; }
     // True when this release completes a click inside the rectangle.
-    bool Release(const QMouseEvent& event, const QRect& inside)
+    bool release(const QMouseEvent& event, const QRect& inside)
     {
-        const bool click = pressed_ && event.button() == Qt::LeftButton && inside.contains(event.position().toPoint());
-        pressed_ = false;
+        const bool click = m_pressed && event.button() == Qt::LeftButton && inside.contains(event.position().toPoint());
+        m_pressed = false;
         return click;
     }
 
 private:
-    bool pressed_ = false;
+    bool m_pressed = false;
 };

@@ -1,6 +1,6 @@
 #include "DesignFont.h"
 
-QFont DesignFont(const QString& family, int pixelHeight)
+QFont designFont(const QString& family, int pixelHeight)
 {
     QFont font(family);
     font.setStyleHint(QFont::SansSerif);

@@ -6,4 +6,4 @@
 // A font as a window design names it: a family, which falls back to the
 // closest installed sans-serif family, and the character height in pixels
 // without internal leading.
-QFont DesignFont(const QString& family, int pixelHeight);
+QFont designFont(const QString& family, int pixelHeight);

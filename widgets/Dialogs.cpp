@@ -4,19 +4,19 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
-bool TColorDialog::Execute(QWidget* parent)
+bool ColourDialog::exec(QWidget* parent)
 {
-    if (Executor)
-        return Executor(*this);
-    QColorDialog dialog(Color, parent);
+    if (bool confirmed; answered(&confirmed))
+        return confirmed;
+    QColorDialog dialog(m_color, parent);
     dialog.setOption(QColorDialog::DontUseNativeDialog); // its custom colours are always shown
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    Color = dialog.currentColor();
+    m_color = dialog.currentColor();
     return true;
 }
 
-QStringList NameFiltersOf(const QString& filter)
+QStringList nameFiltersOf(const QString& filter)
 {
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList result;
@@ -31,7 +31,7 @@ QStringList NameFiltersOf(const QString& filter)
 namespace {
 
 // Starts the dialog from the folder and name of the last file.
-void StartFrom(QFileDialog& dialog, const QString& fileName)
+void startFrom(QFileDialog& dialog, const QString& fileName)
 {
     if (fileName.isEmpty())
         return;
@@ -43,38 +43,38 @@ void StartFrom(QFileDialog& dialog, const QString& fileName)
 
 } // namespace
 
-bool TOpenDialog::Execute(QWidget* parent)
+bool OpenFileDialog::exec(QWidget* parent)
 {
-    if (Executor)
-        return Executor(*this);
+    if (bool confirmed; answered(&confirmed))
+        return confirmed;
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile); // a name that does not exist is returned too
-    const QStringList filters = NameFiltersOf(Filter);
+    const QStringList filters = nameFiltersOf(m_filter);
     // The combo shows each entry's own text; Qt's patterns stay behind it.
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilters(filters);
-    if (FilterIndex >= 1 && FilterIndex <= filters.size())
-        dialog.selectNameFilter(filters[FilterIndex - 1]);
-    StartFrom(dialog, FileName);
+    if (m_filterIndex >= 1 && m_filterIndex <= filters.size())
+        dialog.selectNameFilter(filters[m_filterIndex - 1]);
+    startFrom(dialog, m_fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
-    FileName = dialog.selectedFiles().constFirst();
-    FilterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    m_fileName = dialog.selectedFiles().constFirst();
+    m_filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
     return true;
 }
 
-bool TSaveDialog::Execute(QWidget* parent)
+bool SaveFileDialog::exec(QWidget* parent)
 {
-    if (Executor)
-        return Executor(*this);
+    if (bool confirmed; answered(&confirmed))
+        return confirmed;
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    StartFrom(dialog, FileName);
+    startFrom(dialog, m_fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
-    FileName = dialog.selectedFiles().constFirst();
+    m_fileName = dialog.selectedFiles().constFirst();
     return true;
 }

@@ -7,45 +7,77 @@
 #include <functional>
 
 // Dialog components: they keep their settings between showings and show the
-// real dialog modally on Execute. Tests answer a dialog by setting Executor,
-// which then runs instead of the dialog and returns whether the user confirmed.
+// real dialog modally on exec(). A test answers a dialog through
+// setAnswerer(): the answerer runs instead of the dialog, may change its
+// settings, and returns whether the user confirmed.
 
-class TColorDialog : public QObject {
-    Q_OBJECT
+template <typename Dialog>
+class AnswerableDialog : public QObject {
 public:
-    explicit TColorDialog(QObject* parent = nullptr) : QObject(parent) {}
+    using Answerer = std::function<bool(Dialog&)>;
+    using QObject::QObject;
+    void setAnswerer(Answerer answerer) { m_answerer = std::move(answerer); }
 
-    QColor Color;
-    std::function<bool(TColorDialog&)> Executor;
+protected:
+    // True when an answerer stood in for the dialog; its answer is in *confirmed.
+    bool answered(bool* confirmed)
+    {
+        if (!m_answerer)
+            return false;
+        *confirmed = m_answerer(static_cast<Dialog&>(*this));
+        return true;
+    }
 
-    bool Execute(QWidget* parent);
+private:
+    Answerer m_answerer;
 };
 
-class TOpenDialog : public QObject {
+class ColourDialog : public AnswerableDialog<ColourDialog> {
     Q_OBJECT
 public:
-    explicit TOpenDialog(QObject* parent = nullptr) : QObject(parent) {}
+    explicit ColourDialog(QObject* parent = nullptr) : AnswerableDialog(parent) {}
 
-    QString FileName;
+    QColor color() const { return m_color; }
+    void setColor(const QColor& color) { m_color = color; }
+    bool exec(QWidget* parent);
+
+private:
+    QColor m_color;
+};
+
+class OpenFileDialog : public AnswerableDialog<OpenFileDialog> {
+    Q_OBJECT
+public:
+    explicit OpenFileDialog(QObject* parent = nullptr) : AnswerableDialog(parent) {}
+
+    QString fileName() const { return m_fileName; }
+    void setFileName(const QString& fileName) { m_fileName = fileName; }
     // Entries of "description|patterns" pairs, patterns separated by ';'.
-    QString Filter;
-    int FilterIndex = 1; // one-based, as the filter's entries are counted
-    std::function<bool(TOpenDialog&)> Executor;
+    QString filter() const { return m_filter; }
+    void setFilter(const QString& filter) { m_filter = filter; }
+    // One-based, as the filter's entries are counted.
+    int filterIndex() const { return m_filterIndex; }
+    bool exec(QWidget* parent);
 
-    bool Execute(QWidget* parent);
+private:
+    QString m_fileName;
+    QString m_filter;
+    int m_filterIndex = 1;
 };
 
-class TSaveDialog : public QObject {
+class SaveFileDialog : public AnswerableDialog<SaveFileDialog> {
     Q_OBJECT
 public:
-    explicit TSaveDialog(QObject* parent = nullptr) : QObject(parent) {}
+    explicit SaveFileDialog(QObject* parent = nullptr) : AnswerableDialog(parent) {}
 
-    QString FileName;
-    std::function<bool(TSaveDialog&)> Executor;
+    QString fileName() const { return m_fileName; }
+    void setFileName(const QString& fileName) { m_fileName = fileName; }
+    bool exec(QWidget* parent);
 
-    bool Execute(QWidget* parent);
+private:
+    QString m_fileName;
 };
 
 // A filter of "description|patterns|..." pairs as Qt's file dialog names its
 // filters: each entry keeps its text and gains its patterns in brackets.
-QStringList NameFiltersOf(const QString& filter);
+QStringList nameFiltersOf(const QString& filter);

@@ -1,26 +1,27 @@
 #include "ErrorBox.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 
 namespace {
 
-TErrorBoxPresenter& Presenter()
+ErrorBoxPresenter& Presenter()
 {
-    static TErrorBoxPresenter presenter;
+    static ErrorBoxPresenter presenter;
     return presenter;
 }
 
 } // namespace
 
-QString ErrorBoxText(const QString& message)
+QString errorBoxText(const QString& message)
 {
     if (!message.isEmpty() && message.back() > QLatin1Char('.'))
         return message + QLatin1Char('.');
     return message;
 }
 
-QString ErrorBoxTitle(const QString& executablePath)
+QString errorBoxTitle(const QString& executablePath)
 {
     const QString name = QFileInfo(executablePath).completeBaseName();
     if (name.isEmpty())
@@ -28,10 +29,10 @@ QString ErrorBoxTitle(const QString& executablePath)
     return name.left(1) + name.mid(1).toLower();
 }
 
-void ShowErrorBox(const QString& message)
+void showErrorBox(const QString& message)
 {
-    const QString title = ErrorBoxTitle(QCoreApplication::applicationFilePath());
-    const QString text = ErrorBoxText(message);
+    const QString title = errorBoxTitle(QCoreApplication::applicationFilePath());
+    const QString text = errorBoxText(message);
     if (Presenter()) {
         Presenter()(title, text);
         return;
@@ -40,21 +41,12 @@ void ShowErrorBox(const QString& message)
     box.exec();
 }
 
-void SetErrorBoxPresenter(TErrorBoxPresenter presenter)
+void setErrorBoxPresenter(ErrorBoxPresenter presenter)
 {
     Presenter() = std::move(presenter);
 }
 
-TErrorBoxPresenter ErrorBoxPresenter()
+ErrorBoxPresenter errorBoxPresenter()
 {
     return Presenter();
-}
-
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
-
-bool TApplication::notify(QObject* receiver, QEvent* event)
-{
-    bool handled = false;
-    RunHandler([&] { handled = QApplication::notify(receiver, event); });
-    return handled;
 }

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-QImage LoadRawImage(const QString& path, QSize size, QImage::Format format)
+QImage loadRawImage(const QString& path, QSize size, QImage::Format format)
 {
     QImage image(size, format);
     if (image.isNull())

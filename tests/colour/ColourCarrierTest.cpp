@@ -8,95 +8,95 @@
 namespace tintara {
 namespace {
 
-constexpr TColor SomeColour = 0x234EF1;
-constexpr TColor PlaceColour = 0x804143;
+constexpr Colour SomeColour = 0x234EF1;
+constexpr Colour PlaceColour = 0x804143;
 
 // The roles of every place, clicked once while empty and once while carrying.
 TEST(ColourCarrierTest, EachPlaceActsByItsRole)
 {
     struct Case {
-        TPlace place;
-        TRole whenEmpty;
-        TRole whenCarrying;
+        Place place;
+        Role whenEmpty;
+        Role whenCarrying;
         bool carryingAfterwards; // after a click while carrying SomeColour
-        TColor carriedAfterwards;
+        Colour carriedAfterwards;
     };
     const Case cases[] = {
-        {TPlace::Strip, TRole::Source, TRole::Source, true, PlaceColour},
-        {TPlace::Structure, TRole::Source, TRole::Target, false, 0},
-        {TPlace::Mixed, TRole::Source, TRole::None, true, SomeColour},
-        {TPlace::Swatch, TRole::Source, TRole::Target, false, 0},
-        {TPlace::Paint, TRole::None, TRole::Target, false, 0},
+        {Place::Strip, Role::Source, Role::Source, true, PlaceColour},
+        {Place::Structure, Role::Source, Role::Target, false, 0},
+        {Place::Mixed, Role::Source, Role::None, true, SomeColour},
+        {Place::Swatch, Role::Source, Role::Target, false, 0},
+        {Place::Paint, Role::None, Role::Target, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.place));
-        TColourCarrier empty;
-        const TClickResult first = empty.Click(c.place, PlaceColour);
-        EXPECT_EQ(first.Done, c.whenEmpty);
-        EXPECT_EQ(empty.IsCarrying(), c.whenEmpty == TRole::Source);
-        if (c.whenEmpty == TRole::Source) {
-            EXPECT_EQ(empty.Carried(), PlaceColour);
+        ColourCarrier empty;
+        const ClickResult first = empty.click(c.place, PlaceColour);
+        EXPECT_EQ(first.done, c.whenEmpty);
+        EXPECT_EQ(empty.isCarrying(), c.whenEmpty == Role::Source);
+        if (c.whenEmpty == Role::Source) {
+            EXPECT_EQ(empty.carried(), PlaceColour);
         }
 
-        TColourCarrier carrying;
-        carrying.Click(TPlace::Swatch, SomeColour);
-        const TClickResult second = carrying.Click(c.place, PlaceColour);
-        EXPECT_EQ(second.Done, c.whenCarrying);
-        if (c.whenCarrying == TRole::Target) {
-            EXPECT_EQ(second.Colour, SomeColour);
+        ColourCarrier carrying;
+        carrying.click(Place::Swatch, SomeColour);
+        const ClickResult second = carrying.click(c.place, PlaceColour);
+        EXPECT_EQ(second.done, c.whenCarrying);
+        if (c.whenCarrying == Role::Target) {
+            EXPECT_EQ(second.colour, SomeColour);
         }
-        EXPECT_EQ(carrying.IsCarrying(), c.carryingAfterwards);
+        EXPECT_EQ(carrying.isCarrying(), c.carryingAfterwards);
         if (c.carryingAfterwards) {
-            EXPECT_EQ(carrying.Carried(), c.carriedAfterwards);
+            EXPECT_EQ(carrying.carried(), c.carriedAfterwards);
         }
     }
 }
 
 TEST(ColourCarrierTest, NothingIsCarriedAtFirst)
 {
-    TColourCarrier carrier;
-    EXPECT_FALSE(carrier.IsCarrying());
-    EXPECT_EQ(carrier.Carried(), TColourCarrier::NoCarriedColour);
+    ColourCarrier carrier;
+    EXPECT_FALSE(carrier.isCarrying());
+    EXPECT_EQ(carrier.carried(), std::nullopt);
 }
 
 // Sequences of clicks and the colour each drop delivers.
 TEST(ColourCarrierTest, ClickSequences)
 {
-    struct Click { TPlace place; TColor colour; TRole done; TColor dropped = 0; };
+    struct Click { Place place; Colour colour; Role done; Colour dropped = 0; };
     struct Case { std::string name; std::vector<Click> clicks; bool carryingAtEnd; };
     const Case cases[] = {
         {"SameSwatchTwiceDropsItBack",
-         {{TPlace::Swatch, 0x234EF1, TRole::Source}, {TPlace::Swatch, 0x234EF1, TRole::Target, 0x234EF1}},
+         {{Place::Swatch, 0x234EF1, Role::Source}, {Place::Swatch, 0x234EF1, Role::Target, 0x234EF1}},
          false},
         {"MixedPanelWhileCarryingKeepsTheFirstColour",
-         {{TPlace::Swatch, 0x234EF1, TRole::Source}, {TPlace::Mixed, 0x8F9ECF, TRole::None},
-          {TPlace::Swatch, clWhite, TRole::Target, 0x234EF1}},
+         {{Place::Swatch, 0x234EF1, Role::Source}, {Place::Mixed, 0x8F9ECF, Role::None},
+          {Place::Swatch, colours::white, Role::Target, 0x234EF1}},
          false},
         {"StripReplacesTheCarriedColour",
-         {{TPlace::Swatch, 0x234EF1, TRole::Source}, {TPlace::Strip, clWhite, TRole::Source},
-          {TPlace::Paint, 0x4A14EB, TRole::Target, clWhite}},
+         {{Place::Swatch, 0x234EF1, Role::Source}, {Place::Strip, colours::white, Role::Source},
+          {Place::Paint, 0x4A14EB, Role::Target, colours::white}},
          false},
         {"TheColour300IsCarriedLikeAnyOther",
-         {{TPlace::Strip, 300, TRole::Source}, {TPlace::Swatch, clWhite, TRole::Target, 300}},
+         {{Place::Strip, 300, Role::Source}, {Place::Swatch, colours::white, Role::Target, 300}},
          false},
         {"BlackAndWhiteAreCarried",
-         {{TPlace::Structure, clBlack, TRole::Source}, {TPlace::Swatch, clWhite, TRole::Target, clBlack},
-          {TPlace::Mixed, clWhite, TRole::Source}, {TPlace::Structure, 0, TRole::Target, clWhite}},
+         {{Place::Structure, colours::black, Role::Source}, {Place::Swatch, colours::white, Role::Target, colours::black},
+          {Place::Mixed, colours::white, Role::Source}, {Place::Structure, 0, Role::Target, colours::white}},
          false},
-        {"PaintWhileEmptyDoesNothing", {{TPlace::Paint, 0x4A14EB, TRole::None}}, false},
-        {"PickUpLeavesItCarried", {{TPlace::Mixed, 0x8F9ECF, TRole::Source}}, true},
+        {"PaintWhileEmptyDoesNothing", {{Place::Paint, 0x4A14EB, Role::None}}, false},
+        {"PickUpLeavesItCarried", {{Place::Mixed, 0x8F9ECF, Role::Source}}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TColourCarrier carrier;
+        ColourCarrier carrier;
         for (const Click& click : c.clicks) {
-            const TClickResult result = carrier.Click(click.place, click.colour);
-            EXPECT_EQ(result.Done, click.done);
-            if (click.done == TRole::Target) {
-                EXPECT_EQ(result.Colour, click.dropped);
+            const ClickResult result = carrier.click(click.place, click.colour);
+            EXPECT_EQ(result.done, click.done);
+            if (click.done == Role::Target) {
+                EXPECT_EQ(result.colour, click.dropped);
             }
         }
-        EXPECT_EQ(carrier.IsCarrying(), c.carryingAtEnd);
+        EXPECT_EQ(carrier.isCarrying(), c.carryingAtEnd);
     }
 }
 

@@ -1,5 +1,5 @@
 #include "ErrorBoxRecorder.h"
-#include "Form1Fixture.h"
+#include "MainWindowFixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,18 +22,18 @@ constexpr QPoint LeftHalf(88, 135);
 constexpr QPoint RightHalf(263, 135);
 constexpr QPoint AboveThePicture(175, 1);
 
-class PictureViewTest : public testing_support::Form1Test {
+class PictureViewTest : public testing_support::MainWindowTest {
 protected:
     void SetUp() override
     {
-        Form1Test::SetUp();
-        Get<TOpenDialog>("OpenDialog1")->Executor = [this](TOpenDialog& dialog) {
-            startedFrom.push_back(dialog.FileName);
+        MainWindowTest::SetUp();
+        Get<OpenFileDialog>("OpenDialog1")->setAnswerer([this](OpenFileDialog& dialog) {
+            startedFrom.push_back(dialog.fileName());
             if (!answer)
                 return false;
-            dialog.FileName = *answer;
+            dialog.setFileName(*answer);
             return true;
-        };
+        });
     }
 
     // OPEN with the dialog answering a file (or cancelled with nullopt).
@@ -44,13 +44,13 @@ protected:
     }
 
     // A press on the view, and the colour it picked.
-    TColor Pick(QPoint at) const
+    Colour Pick(QPoint at) const
     {
-        QTest::mouseClick(Get<TImage>("Image1"), Qt::LeftButton, {}, at);
+        QTest::mouseClick(Get<CanvasImage>("Image1"), Qt::LeftButton, {}, at);
         return StripColour();
     }
 
-    QImage View() const { return Get<TImage>("Image1")->Picture(); }
+    QImage View() const { return Get<CanvasImage>("Image1")->picture(); }
 
     // Drops files on the window as a file manager does.
     void Drop(const QList<QUrl>& urls) const
@@ -83,17 +83,17 @@ protected:
         return path;
     }
 
-    static bool Near(TColor got, TColor want, int tolerance)
+    static bool Near(Colour got, Colour want, int tolerance)
     {
-        return std::abs(RedOf(got) - RedOf(want)) <= tolerance && std::abs(GreenOf(got) - GreenOf(want)) <= tolerance &&
-               std::abs(BlueOf(got) - BlueOf(want)) <= tolerance;
+        return std::abs(redOf(got) - redOf(want)) <= tolerance && std::abs(greenOf(got) - greenOf(want)) <= tolerance &&
+               std::abs(blueOf(got) - blueOf(want)) <= tolerance;
     }
 
     void ExpectQuadrants(int tolerance) const
     {
-        EXPECT_TRUE(Near(Pick(LeftHalf), MakeColour(255, 0, 0), tolerance)) << std::hex << StripColour();
-        EXPECT_TRUE(Near(Pick(RightHalf), MakeColour(0, 0, 255), tolerance)) << std::hex << StripColour();
-        EXPECT_EQ(Pick(AboveThePicture), clWhite);
+        EXPECT_TRUE(Near(Pick(LeftHalf), makeColour(255, 0, 0), tolerance)) << std::hex << StripColour();
+        EXPECT_TRUE(Near(Pick(RightHalf), makeColour(0, 0, 255), tolerance)) << std::hex << StripColour();
+        EXPECT_EQ(Pick(AboveThePicture), colours::white);
     }
 
     std::optional<QString> answer;
@@ -126,12 +126,12 @@ TEST_F(PictureViewTest, EveryFormatOpensAndIsPicked)
 TEST_F(PictureViewTest, FirstFramesAndTransparency)
 {
     Open(Fixtures + QStringLiteral("/animated.gif"));
-    EXPECT_EQ(Pick(RightHalf), MakeColour(255, 0, 0));
+    EXPECT_EQ(Pick(RightHalf), makeColour(255, 0, 0));
     Open(Fixtures + QStringLiteral("/two-pages.tif"));
-    EXPECT_EQ(Pick(RightHalf), MakeColour(255, 0, 0));
+    EXPECT_EQ(Pick(RightHalf), makeColour(255, 0, 0));
     Open(Fixtures + QStringLiteral("/transparent.png"));
-    EXPECT_EQ(Pick(LeftHalf), clWhite);
-    EXPECT_EQ(Pick(RightHalf), MakeColour(0, 0, 255));
+    EXPECT_EQ(Pick(LeftHalf), colours::white);
+    EXPECT_EQ(Pick(RightHalf), makeColour(0, 0, 255));
 }
 
 TEST_F(PictureViewTest, APortraitPictureLeavesWhiteBesideIt)
@@ -141,10 +141,10 @@ TEST_F(PictureViewTest, APortraitPictureLeavesWhiteBesideIt)
     const QString path = scratch.filePath(QStringLiteral("portrait.png"));
     ASSERT_TRUE(portrait.save(path));
     Open(path);
-    EXPECT_EQ(Pick(QPoint(10, 10)), clWhite);
-    EXPECT_EQ(Pick(QPoint(74, 10)), MakeColour(10, 200, 30));
-    EXPECT_EQ(Pick(QPoint(275, 10)), MakeColour(10, 200, 30));
-    EXPECT_EQ(Pick(QPoint(276, 10)), clWhite);
+    EXPECT_EQ(Pick(QPoint(10, 10)), colours::white);
+    EXPECT_EQ(Pick(QPoint(74, 10)), makeColour(10, 200, 30));
+    EXPECT_EQ(Pick(QPoint(275, 10)), makeColour(10, 200, 30));
+    EXPECT_EQ(Pick(QPoint(276, 10)), colours::white);
 }
 
 TEST_F(PictureViewTest, OpenStartsFromTheLastNameAndCancelKeepsThePicture)
@@ -154,10 +154,10 @@ TEST_F(PictureViewTest, OpenStartsFromTheLastNameAndCancelKeepsThePicture)
     Open(std::nullopt);
     ExpectQuadrants(0);
     EXPECT_EQ(startedFrom, (QStringList{QString(), path}));
-    auto* dialog = Get<TOpenDialog>("OpenDialog1");
-    EXPECT_EQ(dialog->FilterIndex, 1);
-    EXPECT_EQ(dialog->Filter.split(QLatin1Char('|')).size(), 22);
-    EXPECT_TRUE(dialog->Filter.startsWith(
+    auto* dialog = Get<OpenFileDialog>("OpenDialog1");
+    EXPECT_EQ(dialog->filterIndex(), 1);
+    EXPECT_EQ(dialog->filter().split(QLatin1Char('|')).size(), 22);
+    EXPECT_TRUE(dialog->filter().startsWith(
         QStringLiteral("All (*.gif;*.png;*.jpg;*.jpeg;*.bmp;*.tif;*.tiff;*.ico;*.emf;*.wmf)|")));
 }
 
@@ -195,10 +195,10 @@ TEST_F(PictureViewTest, BadFilesShowTheErrorAndKeepTheView)
     const QImage before = View();
     for (const QString& path : cases) {
         SCOPED_TRACE(path.toStdString());
-        testing_support::TErrorBoxRecorder boxes;
+        testing_support::ErrorBoxRecorder boxes;
         Open(path);
-        ASSERT_EQ(boxes.Boxes.size(), 1u);
-        EXPECT_EQ(boxes.Boxes[0].Text, QStringLiteral("The file \"%1\" could not be opened as a picture.").arg(path));
+        ASSERT_EQ(boxes.boxes.size(), 1u);
+        EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("The file \"%1\" could not be opened as a picture.").arg(path));
         EXPECT_EQ(View(), before);
     }
     Open(Fixtures + QStringLiteral("/quadrants.png")); // the program goes on
@@ -216,19 +216,19 @@ TEST_F(PictureViewTest, DropRules)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        testing_support::TErrorBoxRecorder boxes;
+        testing_support::ErrorBoxRecorder boxes;
         Open(Fixtures + QStringLiteral("/transparent.png")); // left half white, right half blue
         const QString path = Copy(QStringLiteral("quadrants.png"), QString::fromLatin1(c.name));
         Drop({QUrl::fromLocalFile(path)});
-        EXPECT_EQ(Pick(LeftHalf), c.opened ? MakeColour(255, 0, 0) : clWhite);
-        EXPECT_TRUE(boxes.Boxes.empty());
-        EXPECT_EQ(Get<TOpenDialog>("OpenDialog1")->FileName,
+        EXPECT_EQ(Pick(LeftHalf), c.opened ? makeColour(255, 0, 0) : colours::white);
+        EXPECT_TRUE(boxes.boxes.empty());
+        EXPECT_EQ(Get<OpenFileDialog>("OpenDialog1")->fileName(),
                   c.opened ? path : Fixtures + QStringLiteral("/transparent.png"));
     }
     // A remote address is not a file of this machine.
     Open(Fixtures + QStringLiteral("/transparent.png"));
     Drop({QUrl(QStringLiteral("https://example.org/photo.png"))});
-    EXPECT_EQ(Pick(LeftHalf), clWhite);
+    EXPECT_EQ(Pick(LeftHalf), colours::white);
 }
 
 TEST_F(PictureViewTest, OnlyTheFirstDroppedFileCountsAndOpenStartsFromIt)
@@ -246,10 +246,10 @@ TEST_F(PictureViewTest, ADroppedTextFileNamedPngShowsTheError)
 {
     const QImage before = View();
     const QString path = Write(QStringLiteral("notes.png"), "plain text\n");
-    testing_support::TErrorBoxRecorder boxes;
+    testing_support::ErrorBoxRecorder boxes;
     Drop({QUrl::fromLocalFile(path)});
-    ASSERT_EQ(boxes.Boxes.size(), 1u);
-    EXPECT_TRUE(boxes.Boxes[0].Text.contains(path));
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_TRUE(boxes.boxes[0].text.contains(path));
     EXPECT_EQ(View(), before);
     // A later drop is handled as usual.
     Drop({QUrl::fromLocalFile(Copy(QStringLiteral("quadrants.png"), QStringLiteral("ok.png")))});
@@ -265,7 +265,7 @@ TEST_F(PictureViewTest, ALongDroppedNameIsUsedWhole)
     ASSERT_GT(path.size(), 1000);
     Drop({QUrl::fromLocalFile(path)});
     ExpectQuadrants(0);
-    EXPECT_EQ(Get<TOpenDialog>("OpenDialog1")->FileName, path);
+    EXPECT_EQ(Get<OpenFileDialog>("OpenDialog1")->fileName(), path);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // libFuzzer target over the picture reader: any bytes, as a file's content,
-// drawn into the view's raster. Reading may fail, but only with TPictureError.
+// drawn into the view's raster. Reading may fail, but only with PictureError.
 #include "PictureReader.h"
 
 #include <QBuffer>
@@ -23,8 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     device.open(QIODevice::ReadOnly);
     QImage raster(351, 270, QImage::Format_RGB888);
     try {
-        tintara::DrawPicture(device, QStringLiteral("fuzz input"), raster);
-    } catch (const tintara::TPictureError&) {
+        tintara::drawPicture(device, QStringLiteral("fuzz input"), raster);
+    } catch (const tintara::PictureError&) {
     }
     return 0;
 }

@@ -18,41 +18,41 @@ namespace tintara {
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::DecodeJpeg;
-using testing_support::ReadFileBytes;
+using testing_support::decodeJpeg;
+using testing_support::readFileBytes;
 
-int MaxChannelError(const testing_support::TDecodedJpeg& jpeg, TRgb colour)
+int MaxChannelError(const testing_support::DecodedJpeg& jpeg, Rgb colour)
 {
     int worst = 0;
-    for (std::size_t i = 0; i < jpeg.Pixels.size(); i += 3) {
-        worst = std::max({worst, std::abs(jpeg.Pixels[i] - colour.Red), std::abs(jpeg.Pixels[i + 1] - colour.Green),
-                          std::abs(jpeg.Pixels[i + 2] - colour.Blue)});
+    for (std::size_t i = 0; i < jpeg.pixels.size(); i += 3) {
+        worst = std::max({worst, std::abs(jpeg.pixels[i] - colour.red), std::abs(jpeg.pixels[i + 1] - colour.green),
+                          std::abs(jpeg.pixels[i + 2] - colour.blue)});
     }
     return worst;
 }
 
 TEST(ColourSampleTest, EncodesABaselineJfifSampleOfTheTrueColour)
 {
-    const auto quality90 = testing_support::QualityTables(90);
+    const auto quality90 = testing_support::qualityTables(90);
     // White, the big swatch's start colour (red and blue differ: no exchange), and more.
-    const TRgb colours[] = {{255, 255, 255}, {234, 49, 183}, {0, 0, 0}, {1, 109, 184}, {44, 1, 0}};
-    for (const TRgb colour : colours) {
-        SCOPED_TRACE(testing::Message() << int(colour.Red) << "," << int(colour.Green) << "," << int(colour.Blue));
-        const auto jpeg = DecodeJpeg(EncodeColourSample(colour));
-        EXPECT_EQ(jpeg.Width, 702);
-        EXPECT_EQ(jpeg.Height, 540);
-        EXPECT_EQ(jpeg.Components, 3);
-        EXPECT_TRUE(jpeg.Baseline);
-        EXPECT_FALSE(jpeg.Progressive);
-        EXPECT_TRUE(jpeg.Jfif);
-        EXPECT_EQ(jpeg.JfifMajor, 1);
-        EXPECT_EQ(jpeg.JfifMinor, 1);
-        EXPECT_EQ(jpeg.DensityUnit, 0);
-        EXPECT_EQ(jpeg.XDensity, 1);
-        EXPECT_EQ(jpeg.YDensity, 1);
-        EXPECT_FALSE(jpeg.Adobe);
-        EXPECT_EQ(jpeg.Sampling, (std::vector<std::pair<int, int>>{{2, 2}, {1, 1}, {1, 1}}));
-        EXPECT_EQ(jpeg.QuantTables, quality90);
+    const Rgb colours[] = {{255, 255, 255}, {234, 49, 183}, {0, 0, 0}, {1, 109, 184}, {44, 1, 0}};
+    for (const Rgb colour : colours) {
+        SCOPED_TRACE(testing::Message() << int(colour.red) << "," << int(colour.green) << "," << int(colour.blue));
+        const auto jpeg = decodeJpeg(encodeColourSample(colour));
+        EXPECT_EQ(jpeg.width, 702);
+        EXPECT_EQ(jpeg.height, 540);
+        EXPECT_EQ(jpeg.components, 3);
+        EXPECT_TRUE(jpeg.baseline);
+        EXPECT_FALSE(jpeg.progressive);
+        EXPECT_TRUE(jpeg.jfif);
+        EXPECT_EQ(jpeg.jfifMajor, 1);
+        EXPECT_EQ(jpeg.jfifMinor, 1);
+        EXPECT_EQ(jpeg.densityUnit, 0);
+        EXPECT_EQ(jpeg.xDensity, 1);
+        EXPECT_EQ(jpeg.yDensity, 1);
+        EXPECT_FALSE(jpeg.adobe);
+        EXPECT_EQ(jpeg.sampling, (std::vector<std::pair<int, int>>{{2, 2}, {1, 1}, {1, 1}}));
+        EXPECT_EQ(jpeg.quantTables, quality90);
         EXPECT_LE(MaxChannelError(jpeg, colour), 3);
     }
 }
@@ -60,10 +60,10 @@ TEST(ColourSampleTest, EncodesABaselineJfifSampleOfTheTrueColour)
 TEST(ColourSampleTest, ACodecErrorBecomesAJpegErrorWithItsNumber)
 {
     try {
-        EncodeColourSample({1, 2, 3}, 0, 540);
+        encodeColourSample({1, 2, 3}, 0, 540);
         FAIL() << "an empty picture was encoded";
-    } catch (const TJpegError& e) {
-        EXPECT_EQ(e.MessageCode(), JERR_EMPTY_IMAGE);
+    } catch (const JpegError& e) {
+        EXPECT_EQ(e.messageCode(), JERR_EMPTY_IMAGE);
         EXPECT_EQ(std::string(e.what()), "JPEG error #" + std::to_string(JERR_EMPTY_IMAGE));
     }
 }
@@ -102,9 +102,9 @@ TEST_F(SampleFileTest, WritesAndReplacesASample)
 {
     const std::string path = PathOf("sky.jpg");
     WriteText(path, "an older file of this name");
-    WriteColourSample(path, {234, 49, 183});
-    const auto jpeg = DecodeJpeg(ReadFileBytes(path));
-    EXPECT_EQ(jpeg.Width, 702);
+    writeColourSample(path, {234, 49, 183});
+    const auto jpeg = decodeJpeg(readFileBytes(path));
+    EXPECT_EQ(jpeg.width, 702);
     EXPECT_LE(MaxChannelError(jpeg, {234, 49, 183}), 3);
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -120,17 +120,17 @@ TEST_F(SampleFileTest, FailuresNameTheFileAndLeaveNothingBehind)
     fs::create_directory(PathOf("a-folder"));
 
     int calls = 0;
-    const TWriteFunction failsPartWay = [&calls](int fd, const void* data, std::size_t size) -> ssize_t {
+    const WriteFunction failsPartWay = [&calls](int fd, const void* data, std::size_t size) -> ssize_t {
         if (++calls == 1)
             return ::write(fd, data, std::min<std::size_t>(size, 100));
         errno = ENOSPC;
         return -1;
     };
-    const TWriteFunction writesNothing = [](int, const void*, std::size_t) -> ssize_t { return 0; };
+    const WriteFunction writesNothing = [](int, const void*, std::size_t) -> ssize_t { return 0; };
 
     struct Case {
         std::string path;
-        TWriteFunction write;
+        WriteFunction write;
         std::string message;
     };
     const Case cases[] = {
@@ -143,12 +143,12 @@ TEST_F(SampleFileTest, FailuresNameTheFileAndLeaveNothingBehind)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         try {
-            WriteColourSample(c.path, {1, 2, 3}, c.write);
+            writeColourSample(c.path, {1, 2, 3}, c.write);
             ADD_FAILURE() << "no error";
         } catch (const std::runtime_error& e) {
             EXPECT_EQ(std::string(e.what()), c.message);
         }
-        EXPECT_EQ(ReadFileBytes(existing), (std::vector<unsigned char>{'p', 'r', 'e', 'c', 'i', 'o', 'u', 's', ' ',
+        EXPECT_EQ(readFileBytes(existing), (std::vector<unsigned char>{'p', 'r', 'e', 'c', 'i', 'o', 'u', 's', ' ',
                                                                         'b', 'y', 't', 'e', 's'}));
         ExpectOnly({"keep.jpg", "plain-file", "a-folder"});
     }

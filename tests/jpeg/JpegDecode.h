@@ -9,23 +9,23 @@
 namespace tintara::testing_support {
 
 // What a decoder sees of a JPEG file.
-struct TDecodedJpeg {
-    int Width = 0;
-    int Height = 0;
-    int Components = 0;
-    bool Progressive = false;
-    bool Baseline = false; // a SOF0 frame
-    bool Jfif = false;
-    int JfifMajor = 0, JfifMinor = 0, DensityUnit = -1, XDensity = 0, YDensity = 0;
-    bool Adobe = false;
-    std::vector<std::pair<int, int>> Sampling; // per component
-    std::vector<std::vector<unsigned>> QuantTables;
-    std::vector<unsigned char> Pixels; // RGB rows
+struct DecodedJpeg {
+    int width = 0;
+    int height = 0;
+    int components = 0;
+    bool progressive = false;
+    bool baseline = false; // a SOF0 frame
+    bool jfif = false;
+    int jfifMajor = 0, jfifMinor = 0, densityUnit = -1, xDensity = 0, yDensity = 0;
+    bool adobe = false;
+    std::vector<std::pair<int, int>> sampling; // per component
+    std::vector<std::vector<unsigned>> quantTables;
+    std::vector<unsigned char> pixels; // RGB rows
 };
 
-TDecodedJpeg DecodeJpeg(const std::vector<unsigned char>& bytes);
-std::vector<unsigned char> ReadFileBytes(const std::string& path);
+DecodedJpeg decodeJpeg(const std::vector<unsigned char>& bytes);
+std::vector<unsigned char> readFileBytes(const std::string& path);
 // The quantisation tables libjpeg makes for a quality, forced to baseline.
-std::vector<std::vector<unsigned>> QualityTables(int quality);
+std::vector<std::vector<unsigned>> qualityTables(int quality);
 
 } // namespace tintara::testing_support

@@ -18,7 +18,7 @@ constexpr QSize View(351, 270);
 
 TEST(PictureFitTest, WorkedRectangles)
 {
-    struct Case { int w, h; TFitRect rect; };
+    struct Case { int w, h; FitRect rect; };
     const Case cases[] = {
         {640, 480, {0, 3, 351, 263}},   {480, 640, {74, 0, 202, 270}},  {500, 500, {40, 0, 270, 270}},
         {351, 270, {0, 0, 351, 270}},   {702, 540, {0, 0, 351, 270}},   {1920, 1080, {0, 36, 351, 197}},
@@ -27,9 +27,9 @@ TEST(PictureFitTest, WorkedRectangles)
         {1, 1, {40, 0, 270, 270}},       {40, 30, {0, 3, 351, 263}},
     };
     for (const Case& c : cases) {
-        const TFitRect got = FitPicture(c.w, c.h, View.width(), View.height());
-        EXPECT_EQ(got, c.rect) << c.w << " x " << c.h << " gave (" << got.X << ", " << got.Y << ", " << got.Width
-                               << ", " << got.Height << ")";
+        const FitRect got = fitPicture(c.w, c.h, View.width(), View.height());
+        EXPECT_EQ(got, c.rect) << c.w << " x " << c.h << " gave (" << got.x << ", " << got.y << ", " << got.width
+                               << ", " << got.height << ")";
     }
 }
 
@@ -71,9 +71,9 @@ void WriteSolidPng(const QString& path, int width, int height, QRgb colour)
     chunk("IEND", "");
 }
 
-void WriteSolidJpeg(const QString& path, int width, int height, TRgb colour)
+void WriteSolidJpeg(const QString& path, int width, int height, Rgb colour)
 {
-    const std::vector<unsigned char> bytes = EncodeColourSample(colour, width, height);
+    const std::vector<unsigned char> bytes = encodeColourSample(colour, width, height);
     std::ofstream(path.toStdString(), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                               static_cast<std::streamsize>(bytes.size()));
 }
@@ -95,14 +95,14 @@ TEST(PictureReaderTest, LargePhotosOpenAtAReducedSize)
             WriteSolidJpeg(path, c.width, c.height, {20, 140, 220});
         QImage raster(View, QImage::Format_RGB888);
         raster.fill(Qt::black);
-        ASSERT_NO_THROW(DrawPictureFile(path, raster));
+        ASSERT_NO_THROW(drawPictureFile(path, raster));
         const QColor middle = raster.pixelColor(175, 135);
         EXPECT_NEAR(middle.red(), 20, 3);
         EXPECT_NEAR(middle.green(), 140, 3);
         EXPECT_NEAR(middle.blue(), 220, 3);
         // Outside the fitted rectangle the view is white.
-        const TFitRect rect = FitPicture(c.width, c.height, View.width(), View.height());
-        EXPECT_EQ(raster.pixelColor(rect.X > 0 ? 0 : 175, rect.Y > 0 ? 0 : 135), QColor(Qt::white));
+        const FitRect rect = fitPicture(c.width, c.height, View.width(), View.height());
+        EXPECT_EQ(raster.pixelColor(rect.x > 0 ? 0 : 175, rect.y > 0 ? 0 : 135), QColor(Qt::white));
         QFile::remove(path);
     }
 }
@@ -112,7 +112,7 @@ TEST(PictureReaderTest, DeclaredSizesAreBoundedBeforeDecoding)
     // A JPEG whose frame header declares 65500 x 65500 pixels.
     QByteArray jpeg;
     {
-        const std::vector<unsigned char> bytes = EncodeColourSample({1, 2, 3}, 16, 16);
+        const std::vector<unsigned char> bytes = encodeColourSample({1, 2, 3}, 16, 16);
         jpeg = QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
     }
     const qsizetype sof = jpeg.indexOf("\xFF\xC0");
@@ -123,7 +123,7 @@ TEST(PictureReaderTest, DeclaredSizesAreBoundedBeforeDecoding)
     device.open(QIODevice::ReadOnly);
     QImage raster(View, QImage::Format_RGB888);
     raster.fill(Qt::black);
-    EXPECT_THROW(DrawPicture(device, QStringLiteral("huge.jpg"), raster), TPictureError);
+    EXPECT_THROW(drawPicture(device, QStringLiteral("huge.jpg"), raster), PictureError);
     EXPECT_EQ(raster.pixelColor(10, 10), QColor(Qt::black));
 }
 

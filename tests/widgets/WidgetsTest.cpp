@@ -1,10 +1,10 @@
 #include "Dialogs.h"
 #include "ErrorBox.h"
 #include "ErrorBoxRecorder.h"
-#include "Gauge.h"
-#include "Image.h"
-#include "Panel.h"
-#include "ScrollBar.h"
+#include "BarGauge.h"
+#include "CanvasImage.h"
+#include "ColourPanel.h"
+#include "UserScrollBar.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -16,7 +16,7 @@
 
 namespace {
 
-using Recorder = tintara::testing_support::TErrorBoxRecorder;
+using Recorder = tintara::testing_support::ErrorBoxRecorder;
 
 TEST(ErrorBoxTest, TextGainsAFullStopAfterCharactersAboveIt)
 {
@@ -26,7 +26,7 @@ TEST(ErrorBoxTest, TextGainsAFullStopAfterCharactersAboveIt)
         {"a/", "a/."},              {"over,", "over,"},
     };
     for (const auto& [message, text] : cases)
-        EXPECT_EQ(ErrorBoxText(QString::fromUtf8(message)), QString::fromUtf8(text)) << message;
+        EXPECT_EQ(errorBoxText(QString::fromUtf8(message)), QString::fromUtf8(text)) << message;
 }
 
 TEST(ErrorBoxTest, TitleIsTheExecutableNameInLowerCaseButTheFirstCharacter)
@@ -39,25 +39,25 @@ TEST(ErrorBoxTest, TitleIsTheExecutableNameInLowerCaseButTheFirstCharacter)
         {"relative/dir/SAMPLE.bin", "Sample"},
     };
     for (const auto& [path, title] : cases)
-        EXPECT_EQ(ErrorBoxTitle(QString::fromUtf8(path)), QString::fromUtf8(title)) << path;
+        EXPECT_EQ(errorBoxTitle(QString::fromUtf8(path)), QString::fromUtf8(title)) << path;
 }
 
 TEST(ErrorBoxTest, AnExceptionEndsTheHandlerAndIsShown)
 {
     Recorder recorder;
     bool after = false;
-    RunHandler([&] {
+    runHandler([&] {
         throw std::runtime_error("Cannot create file \"/x/y.jpg\". No such file or directory");
         after = true;
     });
     EXPECT_FALSE(after);
-    ASSERT_EQ(recorder.Boxes.size(), 1u);
-    EXPECT_EQ(recorder.Boxes[0].Text, QStringLiteral("Cannot create file \"/x/y.jpg\". No such file or directory."));
-    EXPECT_EQ(recorder.Boxes[0].Title, ErrorBoxTitle(QCoreApplication::applicationFilePath()));
+    ASSERT_EQ(recorder.boxes.size(), 1u);
+    EXPECT_EQ(recorder.boxes[0].text, QStringLiteral("Cannot create file \"/x/y.jpg\". No such file or directory."));
+    EXPECT_EQ(recorder.boxes[0].title, errorBoxTitle(QCoreApplication::applicationFilePath()));
 
-    RunHandler([] { throw 42; });
-    ASSERT_EQ(recorder.Boxes.size(), 2u);
-    EXPECT_EQ(recorder.Boxes[1].Text, QStringLiteral("Unknown error."));
+    runHandler([] { throw 42; });
+    ASSERT_EQ(recorder.boxes.size(), 2u);
+    EXPECT_EQ(recorder.boxes[1].text, QStringLiteral("Unknown error."));
 }
 
 // An object whose event handling throws, as a faulty control would.
@@ -74,27 +74,27 @@ TEST(ErrorBoxTest, TheApplicationCatchesWhatAnEventThrows)
     QCoreApplication::sendEvent(&object, &event);
     QCoreApplication::postEvent(&object, new QEvent(QEvent::User));
     QCoreApplication::processEvents();
-    ASSERT_EQ(recorder.Boxes.size(), 2u);
-    EXPECT_EQ(recorder.Boxes[0].Text, QStringLiteral("faulty event."));
+    ASSERT_EQ(recorder.boxes.size(), 2u);
+    EXPECT_EQ(recorder.boxes[0].text, QStringLiteral("faulty event."));
 }
 
 TEST(GaugeTest, ClampsItsProgressAndTruncatesThePercentage)
 {
-    TGauge gauge;
-    gauge.SetRange(0, 255);
-    gauge.SetProgress(300);
-    EXPECT_EQ(gauge.Progress(), 255);
-    gauge.SetProgress(-5);
-    EXPECT_EQ(gauge.Progress(), 0);
-    gauge.SetProgress(127);
-    EXPECT_EQ(gauge.PercentDone(), 49);
-    gauge.SetRange(0, 100);
+    BarGauge gauge;
+    gauge.setRange(0, 255);
+    gauge.setValue(300);
+    EXPECT_EQ(gauge.value(), 255);
+    gauge.setValue(-5);
+    EXPECT_EQ(gauge.value(), 0);
+    gauge.setValue(127);
+    EXPECT_EQ(gauge.percentDone(), 49);
+    gauge.setRange(0, 100);
     for (int v : {0, 1, 63, 100}) {
-        gauge.SetProgress(v);
-        EXPECT_EQ(gauge.PercentDone(), v);
+        gauge.setValue(v);
+        EXPECT_EQ(gauge.percentDone(), v);
     }
-    gauge.SetRange(4, 4);
-    EXPECT_EQ(gauge.PercentDone(), 0);
+    gauge.setRange(4, 4);
+    EXPECT_EQ(gauge.percentDone(), 0);
 }
 
 class ScrollBarTest : public testing::Test {
@@ -102,7 +102,7 @@ protected:
     void SetUp() override
     {
         bar.setRange(0, 255);
-        bar.SetPosition(128);
+        bar.setPosition(128);
         bar.resize(15, 307);
         bar.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
@@ -110,18 +110,18 @@ protected:
     }
     void connect()
     {
-        QObject::connect(&bar, &TScrollBar::Scroll, [this] { seen.push_back(bar.Position()); });
+        QObject::connect(&bar, &UserScrollBar::userScrolled, [this] { seen.push_back(bar.position()); });
     }
-    TScrollBar bar;
+    UserScrollBar bar;
     std::vector<int> seen; // the position each Scroll found
 };
 
 TEST_F(ScrollBarTest, CodeSettingThePositionIsSilent)
 {
-    bar.SetPosition(5);
+    bar.setPosition(5);
     bar.setValue(7);
     EXPECT_TRUE(seen.empty());
-    EXPECT_EQ(bar.Position(), 7);
+    EXPECT_EQ(bar.position(), 7);
 }
 
 TEST_F(ScrollBarTest, EveryUserActionIsReportedWithTheNewPosition)
@@ -150,9 +150,9 @@ TEST_F(ScrollBarTest, TheWheelScrolls)
 
 TEST(PanelTest, ClicksOnlyOnALeftPressAndReleaseInside)
 {
-    TPanel panel;
+    ColourPanel panel;
     panel.resize(26, 36);
-    QSignalSpy clicks(&panel, &TPanel::Click);
+    QSignalSpy clicks(&panel, &ColourPanel::clicked);
     QTest::mouseClick(&panel, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(clicks.count(), 1);
     QTest::mouseClick(&panel, Qt::RightButton, {}, QPoint(5, 5));
@@ -164,35 +164,34 @@ TEST(PanelTest, ClicksOnlyOnALeftPressAndReleaseInside)
 
 TEST(ImageTest, ReportsPressesOfEveryButtonAndReadsItsCanvas)
 {
-    TImage image;
+    CanvasImage image;
     image.resize(20, 10);
-    image.ClearPicture(QSize(20, 10));
-    EXPECT_EQ(image.Picture().format(), QImage::Format_RGB888);
-    EXPECT_EQ(image.Canvas().BrushColor(), QColor(Qt::white));
+    image.clearPicture(QSize(20, 10));
+    EXPECT_EQ(image.picture().format(), QImage::Format_RGB888);
+    EXPECT_EQ(image.canvas().brushColor(), QColor(Qt::white));
 
-    image.Canvas().SetBrushColor(QColor(10, 20, 30));
-    image.Canvas().FillRect(QRect(2, 2, 3, 3));
-    EXPECT_EQ(image.Canvas().Pixel(3, 3), QColor(10, 20, 30));
-    EXPECT_EQ(image.Canvas().Pixel(5, 5), QColor(Qt::white));
-    EXPECT_EQ(image.Canvas().Pixel(-1, 40), QColor(Qt::white));
+    image.canvas().setBrushColor(QColor(10, 20, 30));
+    image.canvas().fillRect(QRect(2, 2, 3, 3));
+    EXPECT_EQ(image.canvas().pixel({3, 3}), QColor(10, 20, 30));
+    EXPECT_EQ(image.canvas().pixel({5, 5}), QColor(Qt::white));
+    EXPECT_EQ(image.canvas().pixel({-1, 40}), QColor(Qt::white));
 
-    QSignalSpy presses(&image, &TImage::MouseDown);
-    QSignalSpy clicks(&image, &TImage::Click);
+    QSignalSpy presses(&image, &CanvasImage::pressed);
+    QSignalSpy clicks(&image, &CanvasImage::clicked);
     QTest::mousePress(&image, Qt::RightButton, {}, QPoint(4, 6));
     QTest::mouseRelease(&image, Qt::RightButton, {}, QPoint(4, 6));
     QTest::mouseClick(&image, Qt::LeftButton, {}, QPoint(1, 2));
     ASSERT_EQ(presses.count(), 2);
     EXPECT_EQ(presses[0][0].value<Qt::MouseButton>(), Qt::RightButton);
-    EXPECT_EQ(presses[0][1].toInt(), 4);
-    EXPECT_EQ(presses[0][2].toInt(), 6);
+    EXPECT_EQ(presses[0][1].toPoint(), QPoint(4, 6));
     EXPECT_EQ(clicks.count(), 1);
 }
 
 TEST(DialogsTest, FilterEntriesKeepTheirTextAndGainQtPatterns)
 {
-    EXPECT_EQ(NameFiltersOf(QStringLiteral("All (*.gif;*.png)|*.gif;*.png|GIF Image (*.gif)|*.gif")),
+    EXPECT_EQ(nameFiltersOf(QStringLiteral("All (*.gif;*.png)|*.gif;*.png|GIF Image (*.gif)|*.gif")),
               (QStringList{QStringLiteral("All (*.gif;*.png) (*.gif *.png)"), QStringLiteral("GIF Image (*.gif) (*.gif)")}));
-    EXPECT_TRUE(NameFiltersOf(QString()).isEmpty());
+    EXPECT_TRUE(nameFiltersOf(QString()).isEmpty());
 }
 
 } // namespace

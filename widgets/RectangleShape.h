@@ -4,10 +4,10 @@
 
 // A rectangle with a white fill and a one-pixel black outline. It lies beneath
 // its windowed siblings and lets clicks through.
-class TShape : public QWidget {
+class RectangleShape : public QWidget {
     Q_OBJECT
 public:
-    explicit TShape(QWidget* parent = nullptr);
+    explicit RectangleShape(QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

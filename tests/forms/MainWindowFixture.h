@@ -1,12 +1,15 @@
 #pragma once
 
+#include "BarGauge.h"
+#include "CanvasImage.h"
 #include "ColourConversion.h"
+#include "ColourPanel.h"
 #include "Dialogs.h"
-#include "Gauge.h"
-#include "Image.h"
-#include "Panel.h"
-#include "ScrollBar.h"
-#include "Unit1.h"
+#include "MainWindow.h"
+#include "UserScrollBar.h"
+
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 #include <QLabel>
 #include <QPushButton>
@@ -20,11 +23,11 @@ namespace tintara::testing_support {
 
 // A real main window, shown on the offscreen platform and driven by real
 // mouse and key events.
-class Form1Test : public ::testing::Test {
+class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<MainWindow>();
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     }
@@ -32,7 +35,7 @@ protected:
     template <typename T = QWidget>
     T* Get(const char* name) const
     {
-        T* component = form->Component<T>(QString::fromLatin1(name));
+        T* component = form->findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(component, nullptr) << name;
         return component;
     }
@@ -43,29 +46,40 @@ protected:
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
     }
 
-    TColor ColourOf(const char* panel) const { return FromQColor(Get<TPanel>(panel)->Color()); }
-    TColor StripColour() const { return FromQColor(Get<TImage>("Image2")->Canvas().BrushColor()); }
+    Colour ColourOf(const char* panel) const { return fromQColor(Get<ColourPanel>(panel)->color()); }
+    Colour StripColour() const { return fromQColor(Get<CanvasImage>("Image2")->canvas().brushColor()); }
     QString Caption(const char* label) const { return Get<QLabel>(label)->text(); }
     bool Carrying() const { return Get<QLabel>("Label9")->isVisible(); }
 
-    // A click on the up or down arrow of a vertical slider.
+    // A click on the up or down arrow of a vertical slider, wherever the style draws it.
     void ClickArrow(const char* scrollBar, bool up) const
     {
-        QWidget* bar = Get(scrollBar);
-        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, up ? 3 : bar->height() - 3));
+        auto* bar = Get<QScrollBar>(scrollBar);
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = bar->orientation();
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->sliderPosition();
+        option.sliderValue = bar->value();
+        option.singleStep = bar->singleStep();
+        option.pageStep = bar->pageStep();
+        const QRect arrow = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                         up ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine, bar);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, arrow.center());
     }
 
     // Answers the colour dialog with a colour, or cancels it.
     void AnswerColourDialog(std::optional<QColor> answer, QColor* openedOn = nullptr)
     {
-        Get<TColorDialog>("ColorDialog1")->Executor = [answer, openedOn](TColorDialog& dialog) {
+        Get<ColourDialog>("ColorDialog1")->setAnswerer([answer, openedOn](ColourDialog& dialog) {
             if (openedOn)
-                *openedOn = dialog.Color;
+                *openedOn = dialog.color();
             if (!answer)
                 return false;
-            dialog.Color = *answer;
+            dialog.setColor(*answer);
             return true;
-        };
+        });
     }
 
     // The three structure columns: label, slider position, gauge.
@@ -77,12 +91,12 @@ protected:
         const char* gauges[] = {"Gauge1", "Gauge2", "Gauge3"};
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(Caption(labels[i]), QString::number(values[i])) << labels[i];
-            EXPECT_EQ(Get<TScrollBar>(bars[i])->Position(), 255 - values[i]) << bars[i];
-            EXPECT_EQ(Get<TGauge>(gauges[i])->Progress(), values[i]) << gauges[i];
+            EXPECT_EQ(Get<UserScrollBar>(bars[i])->position(), 255 - values[i]) << bars[i];
+            EXPECT_EQ(Get<BarGauge>(gauges[i])->value(), values[i]) << gauges[i];
         }
     }
 
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 } // namespace tintara::testing_support

@@ -1,5 +1,6 @@
-#include "Unit2.h"
+#include "HelpDialog.h"
 
+#include "Centring.h"
 #include "ColourConversion.h"
 #include "DesignFont.h"
 #include "ErrorBox.h"
@@ -12,7 +13,6 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 
 #if !defined(TINTARA_WEB_SITE) || !defined(TINTARA_MAIL)
 #error "TINTARA_WEB_SITE and TINTARA_MAIL, the product's addresses, are set by the build"
@@ -24,23 +24,24 @@ namespace {
 constexpr int ClientWidth = 575;
 constexpr int ClientHeight = 399;
 
-struct TButtonDesign {
-    const char* Name;
-    QRect Bounds;
-    const char* Caption;
+struct HelpButtonDesign {
+    const char* name;
+    QRect bounds;
+    const char* caption;
 };
 
-constexpr TButtonDesign ExitButton{"but1", {464, 362, 75, 25}, "Exit"};
-constexpr TButtonDesign WebSiteButton{"But2", {280, 362, 129, 25}, "Visit Web Site"};
+constexpr HelpButtonDesign ExitButton{"but1", {464, 362, 75, 25}, "Exit"};
+constexpr HelpButtonDesign WebSiteButton{"But2", {280, 362, 129, 25}, "Visit Web Site"};
+constexpr const char* HelpTextName = "Memo1";
 
-QPushButton* MakeButton(QWidget* parent, const TButtonDesign& design)
+QPushButton* makeButton(QWidget* parent, const HelpButtonDesign& design)
 {
-    auto* button = new QPushButton(QString::fromLatin1(design.Caption), parent);
-    button->setObjectName(QString::fromLatin1(design.Name));
-    button->setGeometry(design.Bounds);
+    auto* button = new QPushButton(QString::fromLatin1(design.caption), parent);
+    button->setObjectName(QString::fromLatin1(design.name));
+    button->setGeometry(design.bounds);
     button->setCursor(Qt::PointingHandCursor);
     button->setAutoDefault(false); // neither is a default button
-    button->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 13));
+    button->setFont(designFont(QStringLiteral("MS Sans Serif"), 13));
     QPalette palette = button->palette();
     palette.setColor(QPalette::ButtonText, Qt::black);
     button->setPalette(palette);
@@ -49,7 +50,7 @@ QPushButton* MakeButton(QWidget* parent, const TButtonDesign& design)
 
 } // namespace
 
-QString HelpText()
+QString helpText()
 {
     const QString web = QStringLiteral(TINTARA_WEB_SITE);
     const QStringList lines = {
@@ -78,61 +79,74 @@ QString HelpText()
     return lines.join(QLatin1Char('\n'));
 }
 
-QUrl TForm2::WebSiteAddress()
+QUrl HelpDialog::webSiteAddress()
 {
     return QUrl(QStringLiteral(TINTARA_WEB_SITE));
 }
 
-std::function<void(const QUrl&)>& TForm2::UrlOpener()
+namespace {
+
+HelpDialog::UrlOpener& currentUrlOpener()
 {
-    static std::function<void(const QUrl&)> opener = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    static HelpDialog::UrlOpener opener = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     return opener;
 }
 
-TForm2::TForm2(QWidget* owner)
+} // namespace
+
+void HelpDialog::setUrlOpener(UrlOpener opener)
+{
+    currentUrlOpener() = std::move(opener);
+}
+
+HelpDialog::UrlOpener HelpDialog::urlOpener()
+{
+    return currentUrlOpener();
+}
+
+HelpDialog::HelpDialog(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Help"));
     setFixedSize(ClientWidth, ClientHeight);
-    setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11));
+    setFont(designFont(QStringLiteral("MS Sans Serif"), 11));
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, ToQColor(clAqua));
+    palette.setColor(QPalette::Window, toQColor(colours::aqua));
     setPalette(palette);
     setAutoFillBackground(true);
 
     QIcon icon;
     for (int size : {32, 16})
-        icon.addPixmap(QPixmap::fromImage(LoadRawImage(QStringLiteral(":/tintara/help-icon-%1.rgba").arg(size),
+        icon.addPixmap(QPixmap::fromImage(loadRawImage(QStringLiteral(":/tintara/help-icon-%1.rgba").arg(size),
                                                        QSize(size, size), QImage::Format_RGBA8888)));
     setWindowIcon(icon);
 
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(8, 8, 559, 337);
-    Memo1->setFont(DesignFont(QStringLiteral("Verdana"), 16));
-    QPalette memoPalette = Memo1->palette();
+    m_text = new QPlainTextEdit(this);
+    m_text->setObjectName(QString::fromLatin1(HelpTextName));
+    m_text->setGeometry(8, 8, 559, 337);
+    m_text->setFont(designFont(QStringLiteral("Verdana"), 16));
+    QPalette memoPalette = m_text->palette();
     memoPalette.setColor(QPalette::Base, Qt::white);
     memoPalette.setColor(QPalette::Text, Qt::black);
-    Memo1->setPalette(memoPalette);
-    Memo1->setReadOnly(true);
-    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Memo1->setPlainText(HelpText());
+    m_text->setPalette(memoPalette);
+    m_text->setReadOnly(true);
+    m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_text->setPlainText(tintara::helpText());
 
-    but1 = MakeButton(this, ExitButton);
-    But2 = MakeButton(this, WebSiteButton);
-    connect(but1, &QPushButton::clicked, this, [this] { RunHandler([this] { but1Click(); }); });
-    connect(But2, &QPushButton::clicked, this, [this] { RunHandler([this] { But2Click(); }); });
+    m_exitButton = makeButton(this, ExitButton);
+    m_webSiteButton = makeButton(this, WebSiteButton);
+    connect(m_exitButton, &QPushButton::clicked, this, &QDialog::close);
+    connect(m_webSiteButton, &QPushButton::clicked, this, [this] { runHandler([this] { visitWebSite(); }); });
 
-    Memo1->setFocus();
-    if (const QScreen* screen = owner ? owner->screen() : this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    m_text->setFocus();
+    centreOnScreen(*this, owner);
 }
 
-void TForm2::keyPressEvent(QKeyEvent* event)
+void HelpDialog::keyPressEvent(QKeyEvent* event)
 {
     // Esc does not close the help window; Enter presses only a focused button.
     switch (event->key()) {
@@ -150,26 +164,16 @@ void TForm2::keyPressEvent(QKeyEvent* event)
     }
 }
 
-void TForm2::closeEvent(QCloseEvent* event)
-{
-    RunHandler([this] { FormClose(); });
-    QDialog::closeEvent(event);
-}
-
-void TForm2::FormClose()
+void HelpDialog::closeEvent(QCloseEvent* event)
 {
     // Freed once the modal loop has returned.
     setAttribute(Qt::WA_DeleteOnClose);
+    QDialog::closeEvent(event);
 }
 
-void TForm2::but1Click()
+void HelpDialog::visitWebSite()
 {
-    close();
-}
-
-void TForm2::But2Click()
-{
-    UrlOpener()(WebSiteAddress());
+    currentUrlOpener()(webSiteAddress());
 }
 
 } // namespace tintara

@@ -13,33 +13,37 @@ namespace tintara {
 // The help window: a read-only text on how to use the program, "Exit", and
 // "Visit Web Site", which asks the desktop to open the product's web page.
 // It frees itself when it is closed.
-class TForm2 : public QDialog {
+class HelpDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm2(QWidget* owner);
+    explicit HelpDialog(QWidget* owner);
 
     // The product's web page, a build setting.
-    static QUrl WebSiteAddress();
+    static QUrl webSiteAddress();
 
     // How an address reaches the user's browser; tests put a recorder here.
     // By default the desktop opens it, without a shell and without waiting.
-    static std::function<void(const QUrl&)>& UrlOpener();
+    using UrlOpener = std::function<void(const QUrl&)>;
+    static void setUrlOpener(UrlOpener opener);
+    static UrlOpener urlOpener();
 
-    QPlainTextEdit* Memo1 = nullptr;
-    QPushButton* but1 = nullptr;
-    QPushButton* But2 = nullptr;
+    QPlainTextEdit* helpText() const { return m_text; }
+    QPushButton* exitButton() const { return m_exitButton; }
+    QPushButton* webSiteButton() const { return m_webSiteButton; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void FormClose();
-    void but1Click();
-    void But2Click();
+    void visitWebSite();
+
+    QPlainTextEdit* m_text = nullptr;
+    QPushButton* m_exitButton = nullptr;
+    QPushButton* m_webSiteButton = nullptr;
 };
 
 // The text of the help window, line by line.
-QString HelpText();
+QString helpText();
 
 } // namespace tintara

@@ -1,13 +1,13 @@
-#include "Shape.h"
+#include "RectangleShape.h"
 
 #include <QPainter>
 
-TShape::TShape(QWidget* parent) : QWidget(parent)
+RectangleShape::RectangleShape(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void TShape::paintEvent(QPaintEvent*)
+void RectangleShape::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);

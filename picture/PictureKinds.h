@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace tintara {
+
+// The extension of a file name, lower-cased in ASCII: from the last dot that
+// stands after the last folder separator to the end, dot included; empty
+// when there is no such dot.
+QString lowerExtensionOf(const QString& fileName);
+
+// Whether a file dropped on the window is taken as a picture, by its extension.
+bool isDroppablePictureName(const QString& fileName);
+
+// The open dialog's filter: "All" first, then one entry a kind, as
+// "description|patterns" pairs.
+QString openDialogFilter();
+
+} // namespace tintara

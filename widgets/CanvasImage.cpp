@@ -1,0 +1,52 @@
+#include "CanvasImage.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+void Canvas::fillRect(const QRect& rect)
+{
+    QPainter painter(&m_raster);
+    painter.fillRect(rect.intersected(m_raster.rect()), m_brushColor);
+}
+
+QColor Canvas::pixel(QPoint at) const
+{
+    if (!m_raster.valid(at))
+        return Qt::white;
+    return m_raster.pixelColor(at);
+}
+
+CanvasImage::CanvasImage(QWidget* parent) : QWidget(parent) {}
+
+void CanvasImage::setPicture(const QImage& picture)
+{
+    m_raster = picture.convertToFormat(QImage::Format_RGB888);
+    update();
+}
+
+void CanvasImage::clearPicture(const QSize& size)
+{
+    m_raster = QImage(size, QImage::Format_RGB888);
+    m_raster.fill(Qt::white);
+    update();
+}
+
+void CanvasImage::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), m_raster);
+}
+
+void CanvasImage::mousePressEvent(QMouseEvent* event)
+{
+    m_clicks.press(*event);
+    event->accept();
+    emit pressed(event->button(), event->position().toPoint());
+}
+
+void CanvasImage::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (m_clicks.release(*event, rect()))
+        emit clicked();
+}

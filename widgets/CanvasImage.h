@@ -1,0 +1,56 @@
+#pragma once
+
+#include "ClickTracker.h"
+
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
+// The drawing surface of an image control: a 24-bit raster with a brush.
+class Canvas {
+public:
+    explicit Canvas(QImage& raster) : m_raster(raster) {}
+
+    QColor brushColor() const { return m_brushColor; }
+    void setBrushColor(const QColor& color) { m_brushColor = color; }
+    // Fills the rectangle, cut to the raster, with the brush colour.
+    void fillRect(const QRect& rect);
+    // The colour of one pixel; white outside the raster.
+    QColor pixel(QPoint at) const;
+
+private:
+    QImage& m_raster;
+    QColor m_brushColor = Qt::white;
+};
+
+// An image control: shows its raster at its top-left corner at its own size,
+// reports presses (any button) in raster coordinates and left clicks.
+class CanvasImage : public QWidget {
+    Q_OBJECT
+public:
+    explicit CanvasImage(QWidget* parent = nullptr);
+
+    const QImage& picture() const { return m_raster; }
+    // The raster to draw into directly; call update() afterwards.
+    QImage& raster() { return m_raster; }
+    // Takes a copy converted to 24 bits per pixel.
+    void setPicture(const QImage& picture);
+    // A white raster of the given size.
+    void clearPicture(const QSize& size);
+    Canvas& canvas() { return m_canvas; }
+    const Canvas& canvas() const { return m_canvas; }
+
+signals:
+    void pressed(Qt::MouseButton button, QPoint at);
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QImage m_raster;
+    Canvas m_canvas{m_raster};
+    ClickTracker m_clicks;
+};

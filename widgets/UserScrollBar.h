@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QScrollBar>
+
+// A vertical slider that tells the user's scrolling from code: userScrolled
+// is emitted for every user action (arrow, trough, drag, keys, wheel) and at
+// the end of a drag, never when code sets the position. It carries the new
+// position, which position() already holds, so a handler never trails the thumb.
+class UserScrollBar : public QScrollBar {
+    Q_OBJECT
+public:
+    explicit UserScrollBar(QWidget* parent = nullptr);
+
+    int position() const { return sliderPosition(); }
+    // Moves the thumb without emitting userScrolled.
+    void setPosition(int position);
+
+signals:
+    void userScrolled(int position);
+};

@@ -14,6 +14,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <stdexcept>
+
 #if !defined(TINTARA_WEB_SITE) || !defined(TINTARA_MAIL)
 #error "TINTARA_WEB_SITE and TINTARA_MAIL, the product's addresses, are set by the build"
 #endif
@@ -88,7 +90,7 @@ namespace {
 
 HelpDialog::UrlOpener& currentUrlOpener()
 {
-    static HelpDialog::UrlOpener opener = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    static HelpDialog::UrlOpener opener = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     return opener;
 }
 
@@ -173,7 +175,10 @@ void HelpDialog::closeEvent(QCloseEvent* event)
 
 void HelpDialog::visitWebSite()
 {
-    currentUrlOpener()(webSiteAddress());
+    const QUrl address = webSiteAddress();
+    if (!currentUrlOpener()(address))
+        throw std::runtime_error(
+            QStringLiteral("No web browser could be started to show %1").arg(address.toString()).toStdString());
 }
 
 } // namespace tintara

@@ -23,7 +23,8 @@ public:
 
     // How an address reaches the user's browser; tests put a recorder here.
     // By default the desktop opens it, without a shell and without waiting.
-    using UrlOpener = std::function<void(const QUrl&)>;
+    // False when no browser could be started.
+    using UrlOpener = std::function<bool(const QUrl&)>;
     static void setUrlOpener(UrlOpener opener);
     static UrlOpener urlOpener();
 

@@ -5,12 +5,15 @@
 #include "Centring.h"
 #include "ColourConversion.h"
 #include "ColourPanel.h"
+#include "ColourMime.h"
 #include "ColourSample.h"
+#include "ColourText.h"
 #include "DesignFont.h"
 #include "Dialogs.h"
 #include "ErrorBox.h"
 #include "HelpDialog.h"
 #include "MainWindowDesign.h"
+#include "PaletteFile.h"
 #include "PictureKinds.h"
 #include "PictureReader.h"
 #include "RawImage.h"
@@ -18,12 +21,19 @@
 #include "UserScrollBar.h"
 #include "ValueColumnWidget.h"
 
+#include <QAccessible>
+#include <QBuffer>
+#include <QClipboard>
 #include <QDropEvent>
 #include <QFile>
+#include <QGuiApplication>
+#include <QImageWriter>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QPixmap>
 #include <QPushButton>
+#include <QShortcut>
 
 #include <type_traits>
 
@@ -48,10 +58,12 @@ Colour colourOf(const ColourPanel& panel)
     return fromQColor(panel.color());
 }
 
-void setColourOf(ColourPanel& panel, Colour colour)
+QString qText(const std::string& text)
 {
-    panel.setColor(toQColor(colour));
+    return QString::fromStdString(text);
 }
+
+constexpr char PaletteFilter[] = "GIMP Palette (*.gpl)|*.gpl";
 
 } // namespace
 
@@ -63,7 +75,8 @@ MainWindow::MainWindow(QWidget* parent)
     m_mixer.reset();
     setStructureColour(makeColour(127, 127, 127));
     m_carrier.clear();
-    setAcceptDrops(true); // files dropped from file managers and the shell
+    setAcceptDrops(true); // files and colours dropped from other programs
+    createShortcuts();
     centreOnScreen(*this);
 }
 
@@ -126,9 +139,19 @@ void MainWindow::createControls()
     m_openDialog->setObjectName(QString::fromLatin1(design.openDialogName));
     m_saveDialog = new SaveFileDialog(this);
     m_saveDialog->setObjectName(QString::fromLatin1(design.saveDialogName));
+    m_paletteSaveDialog = new SaveFileDialog(this);
+    m_paletteSaveDialog->setFilter(QString::fromLatin1(PaletteFilter));
+    m_paletteSaveDialog->setObjectName(QStringLiteral("paletteSaveDialog"));
+    m_paletteOpenDialog = new OpenFileDialog(this);
+    m_paletteOpenDialog->setFilter(QString::fromLatin1(PaletteFilter));
+    m_paletteOpenDialog->setObjectName(QStringLiteral("paletteOpenDialog"));
 
     for (RectangleShape* shape : windowShapes)
         shape->lower();
+
+    m_carryingHint->setAccessibleName(m_carryingHint->text());
+    for (const PlaceWidget& place : m_places)
+        describe(place.place);
 
     std::array<PaintSlot, PaintMixer::SlotCount> startPaints{};
     for (int k = 0; k < PaintMixer::SlotCount; ++k)
@@ -152,6 +175,7 @@ void MainWindow::create(const ImagePanelDesign& design)
     switch (design.role) {
     case ImageRole::PictureView:
         m_pictureView = image;
+        image->setAccessibleName(QString::fromLatin1(design.accessibleName));
         // Every button picks.
         connectGuarded(image, &CanvasImage::pressed, [this](Qt::MouseButton, QPoint at) { pickColourAt(at); });
         break;
@@ -159,7 +183,8 @@ void MainWindow::create(const ImagePanelDesign& design)
         m_pickedColourStrip = image;
         panel->setFilled(true); // the strip paints its own white background
         image->setCursor(Qt::PointingHandCursor);
-        connectGuarded(image, &CanvasImage::clicked, [this] { stripClicked(); });
+        image->setDragEnabled(true);
+        addColourPlace({Place::Strip}, image, QString::fromLatin1(design.accessibleName));
         break;
     }
 }
@@ -170,6 +195,7 @@ void MainWindow::create(const ButtonDesign& design)
     button->setGeometry(design.bounds);
     button->setFont(fontOf(mainWindowDesign().buttonFont));
     button->setObjectName(QString::fromLatin1(design.name));
+    button->setAccessibleName(QString::fromLatin1(design.accessibleName));
     const auto handler = [this, role = design.role] {
         switch (role) {
         case ButtonRole::Open: openPicture(); break;
@@ -199,24 +225,54 @@ void MainWindow::create(const ColourPanelDesign& design)
     auto* panel = new ColourPanel(parent);
     panel->setGeometry(design.bounds);
     panel->setFilled(true);
-    setColourOf(*panel, design.colour);
+    panel->setColor(toQColor(design.colour));
     panel->setCursor(Qt::PointingHandCursor);
     panel->setObjectName(QString::fromLatin1(design.name));
 
+    ColourPlace place{Place::Swatch, design.index};
     switch (design.role) {
     case ColourPanelRole::StructureColour:
         m_structureColour = panel;
-        connectGuarded(panel, &ColourPanel::clicked, [this] { structureClicked(); });
+        place = {Place::Structure};
         break;
     case ColourPanelRole::MixedColour:
         m_mixedColour = panel;
-        connectGuarded(panel, &ColourPanel::clicked, [this] { mixedClicked(); });
+        place = {Place::Mixed};
         break;
     case ColourPanelRole::Swatch:
         m_swatches.at(design.index) = panel;
-        connectGuarded(panel, &ColourPanel::clicked, [this, index = design.index] { swatchClicked(index); });
         break;
     }
+    addColourPlace(place, panel, QString::fromLatin1(design.accessibleName));
+}
+
+void MainWindow::addColourPlace(ColourPlace place, QWidget* widget, const QString& accessibleName)
+{
+    m_places.push_back({place, widget});
+    widget->setAccessibleName(accessibleName);
+    widget->setContextMenuPolicy(Qt::CustomContextMenu);
+    connectGuarded(widget, &QWidget::customContextMenuRequested,
+                   [this, place, widget](QPoint at) { showColourMenu(place, widget->mapToGlobal(at)); });
+    if (auto* panel = qobject_cast<ColourPanel*>(widget)) {
+        panel->setDragEnabled(true);
+        connectGuarded(panel, &ColourPanel::clicked, [this, place] { colourPlaceClicked(place); });
+    } else if (auto* image = qobject_cast<CanvasImage*>(widget)) {
+        connectGuarded(image, &CanvasImage::clicked, [this, place] { colourPlaceClicked(place); });
+    }
+}
+
+void MainWindow::createShortcuts()
+{
+    const std::pair<QKeySequence, std::function<void()>> shortcuts[] = {
+        {QKeySequence::Open, [this] { openPicture(); }},
+        {QKeySequence(Qt::Key_F1), [this] { showHelp(); }},
+        {QKeySequence::Quit, [this] { close(); }},
+        {QKeySequence(Qt::Key_Escape), [this] { letGoOfCarriedColour(); }},
+        {QKeySequence::Copy, [this] { copyColour(colourOf(*m_structureColour), false); }},
+        {QKeySequence::Paste, [this] { paste(); }},
+    };
+    for (const auto& [keys, handler] : shortcuts)
+        connectGuarded(new QShortcut(keys, this), &QShortcut::activated, handler);
 }
 
 void MainWindow::create(const ColumnDesign& design)
@@ -232,13 +288,16 @@ void MainWindow::create(const ColumnDesign& design)
     column->caption()->setObjectName(QString::fromLatin1(design.captionName));
     column->gauge()->setObjectName(QString::fromLatin1(design.gaugeName));
     column->slider()->setObjectName(QString::fromLatin1(design.sliderName));
+    column->setAccessibleName(QString::fromLatin1(design.accessibleName));
+    column->slider()->setAccessibleName(QString::fromLatin1(design.accessibleName));
+    column->gauge()->setAccessibleName(QString::fromLatin1(design.accessibleName));
     column->setBarColor(toQColor(design.barColour));
     column->setValue(design.startValue);
     if (design.paint) {
         column->paintFrame()->setObjectName(QString::fromLatin1(design.paint->shapeName));
         column->paint()->setObjectName(QString::fromLatin1(design.paint->panelName));
-        setColourOf(*column->paint(), design.paint->colour);
-        connectGuarded(column->paint(), &ColourPanel::clicked, [this, slot = design.index] { paintClicked(slot); });
+        column->paint()->setColor(toQColor(design.paint->colour));
+        addColourPlace({Place::Paint, design.index}, column->paint(), QString::fromLatin1(design.paint->accessibleName));
     }
 
     if (isShare) {
@@ -255,7 +314,7 @@ void MainWindow::create(const ColumnDesign& design)
 
 void MainWindow::setStructureColour(Colour colour)
 {
-    setColourOf(*m_structureColour, colour);
+    showColour(*m_structureColour, colour);
 }
 
 // The columns follow a colour given to the structure.
@@ -285,6 +344,7 @@ void MainWindow::fillStrip(Colour colour)
     canvas.setBrushColor(toQColor(colour));
     canvas.fillRect(m_pickedColourStrip->rect());
     m_pickedColourStrip->update();
+    describe({Place::Strip});
 }
 
 // A colour picked from the picture or chosen in the palette goes to the strip
@@ -323,6 +383,15 @@ void MainWindow::showPictureFile(const QString& fileName)
     m_pictureView->update();
 }
 
+void MainWindow::showPictureBytes(const QByteArray& bytes, const QString& name)
+{
+    QByteArray copy = bytes;
+    QBuffer device(&copy);
+    device.open(QIODevice::ReadOnly);
+    drawPicture(device, name, m_pictureView->raster());
+    m_pictureView->update();
+}
+
 void MainWindow::openDroppedFiles(const QList<QUrl>& files)
 {
     activateWindow();
@@ -339,25 +408,35 @@ void MainWindow::openDroppedFiles(const QList<QUrl>& files)
     showPictureFile(fileName);
 }
 
+// Files are taken anywhere on the window; a colour only where carrying could drop one.
 void MainWindow::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (event->mimeData()->hasUrls())
+    if (event->mimeData()->hasUrls() || colourOf(*event->mimeData()))
         event->acceptProposedAction();
 }
 
 void MainWindow::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (event->mimeData()->hasUrls())
+    const std::optional<ColourPlace> place = colourPlaceAt(event->position().toPoint());
+    if ((place && takesColours(*place) && colourOf(*event->mimeData())) || event->mimeData()->hasUrls())
         event->acceptProposedAction();
+    else
+        event->ignore();
 }
 
 void MainWindow::dropEvent(QDropEvent* event)
 {
-    if (!event->mimeData()->hasUrls())
-        return;
-    event->acceptProposedAction();
-    const QList<QUrl> files = event->mimeData()->urls();
-    runHandler([&] { openDroppedFiles(files); });
+    const QMimeData& data = *event->mimeData();
+    const std::optional<ColourPlace> place = colourPlaceAt(event->position().toPoint());
+    const std::optional<QColor> colour = colourOf(data);
+    if (place && takesColours(*place) && colour) {
+        event->acceptProposedAction();
+        runHandler([&] { dropColourOn(*place, fromQColor(*colour)); });
+    } else if (data.hasUrls()) {
+        event->acceptProposedAction();
+        const QList<QUrl> files = data.urls();
+        runHandler([&] { openDroppedFiles(files); });
+    }
 }
 
 // --- colour samples --------------------------------------------------------------------
@@ -385,64 +464,203 @@ void MainWindow::showHelp()
     help->exec();
 }
 
-// --- carrying --------------------------------------------------------------------------
+// --- colour places: carrying, menus, the clipboard ----------------------------------
+
+void MainWindow::showColour(ColourPanel& panel, Colour colour)
+{
+    panel.setColor(toQColor(colour));
+    for (const PlaceWidget& place : m_places)
+        if (place.widget == &panel)
+            describe(place.place);
+}
+
+void MainWindow::describe(ColourPlace place)
+{
+    for (const PlaceWidget& shown : m_places)
+        if (shown.place.kind == place.kind && shown.place.index == place.index)
+            shown.widget->setAccessibleDescription(qText(spokenColourText(colourAt(place))));
+}
+
+Colour MainWindow::colourAt(ColourPlace place) const
+{
+    switch (place.kind) {
+    case Place::Strip: return stripColour();
+    case Place::Structure: return colourOf(*m_structureColour);
+    case Place::Mixed: return colourOf(*m_mixedColour);
+    case Place::Swatch: return colourOf(*m_swatches.at(place.index));
+    case Place::Paint: return colourOf(*m_shareColumns.at(place.index - 1)->paint());
+    }
+    return colours::black;
+}
+
+bool MainWindow::takesColours(ColourPlace place)
+{
+    return rolesOf(place.kind).whenCarrying == Role::Target;
+}
+
+std::optional<MainWindow::ColourPlace> MainWindow::colourPlaceAt(QPoint at) const
+{
+    const QWidget* child = childAt(at);
+    for (const PlaceWidget& place : m_places)
+        if (place.widget == child)
+            return place.place;
+    return std::nullopt;
+}
+
+void MainWindow::dropColourOn(ColourPlace place, Colour colour)
+{
+    switch (place.kind) {
+    case Place::Structure:
+        showInStructure(colour);
+        break;
+    case Place::Swatch:
+        showColour(*m_swatches.at(place.index), colour);
+        break;
+    case Place::Paint: {
+        ValueColumnWidget& column = *m_shareColumns.at(place.index - 1);
+        showColour(*column.paint(), colour);
+        column.setBarColor(toQColor(colour));
+        setMixedColour(m_mixer.setPaintColour(place.index, colour));
+        break;
+    }
+    case Place::Strip:
+    case Place::Mixed:
+        break; // carrying never drops here
+    }
+}
 
 void MainWindow::showCarrying()
 {
+    const bool wasShown = m_carryingHint->isVisible();
     m_carryingHint->setVisible(m_carrier.isCarrying());
+    if (m_carryingHint->isVisible() && !wasShown) {
+        QAccessibleEvent announcement(m_carryingHint, QAccessible::Alert);
+        QAccessible::updateAccessibility(&announcement);
+    }
 }
 
-void MainWindow::stripClicked()
+void MainWindow::colourPlaceClicked(ColourPlace place)
 {
-    m_carrier.click(Place::Strip, stripColour());
-    showCarrying();
-}
-
-void MainWindow::structureClicked()
-{
-    const ClickResult result = m_carrier.click(Place::Structure, colourOf(*m_structureColour));
+    const ClickResult result = m_carrier.click(place.kind, colourAt(place));
     if (result.done == Role::Target)
-        showInStructure(result.colour);
+        dropColourOn(place, result.colour);
     showCarrying();
 }
 
-void MainWindow::mixedClicked()
+void MainWindow::letGoOfCarriedColour()
 {
-    m_carrier.click(Place::Mixed, colourOf(*m_mixedColour));
+    m_carrier.clear();
     showCarrying();
 }
 
-void MainWindow::swatchClicked(int index)
+void MainWindow::showColourMenu(ColourPlace place, QPoint globalPosition)
 {
-    ColourPanel& swatch = *m_swatches.at(index);
-    const ClickResult result = m_carrier.click(Place::Swatch, colourOf(swatch));
-    if (result.done == Role::Target)
-        setColourOf(swatch, result.colour);
-    showCarrying();
+    const Colour colour = colourAt(place);
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("Copy %1").arg(qText(hexText(colour))), this,
+                   [this, colour] { runHandler([&] { copyColour(colour, false); }); });
+    menu.addAction(QStringLiteral("Copy %1").arg(qText(cssRgbText(colour))), this,
+                   [this, colour] { runHandler([&] { copyColour(colour, true); }); });
+    if (takesColours(place)) {
+        QAction* pasteAction = menu.addAction(QStringLiteral("Paste colour"), this,
+                                              [this, place] { runHandler([&] { pasteColourOn(place); }); });
+        const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+        pasteAction->setEnabled(clipboard && colourOf(*clipboard));
+    }
+    if (place.kind == Place::Swatch) {
+        menu.addSeparator();
+        menu.addAction(QStringLiteral("Save swatches as palette\u2026"), this,
+                       [this] { runHandler([&] { saveSwatchesAsPalette(); }); });
+        menu.addAction(QStringLiteral("Load palette\u2026"), this, [this] { runHandler([&] { loadPalette(); }); });
+    }
+    menu.exec(globalPosition);
+}
+
+void MainWindow::copyColour(Colour colour, bool asCss)
+{
+    if (asCss) {
+        QGuiApplication::clipboard()->setText(qText(cssRgbText(colour)));
+        return;
+    }
+    QGuiApplication::clipboard()->setMimeData(colourMimeData(toQColor(colour)));
+}
+
+void MainWindow::pasteColourOn(ColourPlace place)
+{
+    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+    if (const std::optional<QColor> colour = clipboard ? colourOf(*clipboard) : std::nullopt)
+        dropColourOn(place, fromQColor(*colour));
+}
+
+// Takes what the clipboard holds: a picture into the view, a file as if
+// dropped, a colour as if picked. Anything else changes nothing.
+void MainWindow::paste()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data)
+        return;
+    const QString name = QStringLiteral("clipboard image");
+    for (const QString& format : data->formats()) {
+        if (format.startsWith(QLatin1String("image/"))) {
+            showPictureBytes(data->data(format), name);
+            return;
+        }
+    }
+    if (data->hasImage()) { // a picture only in Qt's own form: passed on as PNG
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter(&buffer, "png").write(qvariant_cast<QImage>(data->imageData()));
+        showPictureBytes(png, name);
+        return;
+    }
+    if (data->hasUrls()) {
+        openDroppedFiles(data->urls());
+        return;
+    }
+    if (const std::optional<QColor> colour = colourOf(*data)) {
+        takeColour(fromQColor(*colour));
+        return;
+    }
+    const QString text = data->text().trimmed();
+    if (text.startsWith(QLatin1Char('/')))
+        openDroppedFiles({QUrl::fromLocalFile(text)});
+    else if (text.startsWith(QLatin1String("file:")))
+        openDroppedFiles({QUrl(text)});
+}
+
+void MainWindow::saveSwatchesAsPalette()
+{
+    if (!m_paletteSaveDialog->exec(this))
+        return;
+    QString fileName = m_paletteSaveDialog->fileName();
+    if (!fileName.endsWith(QLatin1String(".gpl"), Qt::CaseInsensitive))
+        fileName += QStringLiteral(".gpl");
+    std::vector<Colour> colours;
+    for (const ColourPanel* swatch : m_swatches)
+        colours.push_back(colourOf(*swatch));
+    writePaletteFile(fileName, colours);
+}
+
+void MainWindow::loadPalette()
+{
+    if (!m_paletteOpenDialog->exec(this))
+        return;
+    const std::vector<Colour> colours = readPaletteFile(m_paletteOpenDialog->fileName());
+    for (std::size_t i = 0; i < colours.size() && i < m_swatches.size(); ++i)
+        showColour(*m_swatches[i], colours[i]);
 }
 
 // --- the paints ------------------------------------------------------------------------
 
 void MainWindow::setMixedColour(Colour colour)
 {
-    setColourOf(*m_mixedColour, colour);
+    showColour(*m_mixedColour, colour);
 }
 
 void MainWindow::shareScrolled(int slot, int share)
 {
     setMixedColour(m_mixer.setPaintShare(slot, share));
-}
-
-void MainWindow::paintClicked(int slot)
-{
-    ValueColumnWidget& column = *m_shareColumns.at(slot - 1);
-    const ClickResult result = m_carrier.click(Place::Paint, colourOf(*column.paint()));
-    if (result.done != Role::Target)
-        return; // nothing carried: no remix
-    showCarrying();
-    setColourOf(*column.paint(), result.colour);
-    column.setBarColor(toQColor(result.colour));
-    setMixedColour(m_mixer.setPaintColour(slot, result.colour));
 }
 
 } // namespace tintara

@@ -8,12 +8,15 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
+#include <vector>
 
 class CanvasImage;
 class ColourDialog;
 class ColourPanel;
 class OpenFileDialog;
 class QLabel;
+class QMimeData;
 class SaveFileDialog;
 class ValueColumnWidget;
 
@@ -47,6 +50,17 @@ private:
     // Which colour a SAVE button writes.
     enum class SampleSource { PickedColour, BigSwatch };
 
+    // A place that shows a colour: its kind, and which swatch (0 the big
+    // one) or paint (slot 1 to 4) it is.
+    struct ColourPlace {
+        Place kind;
+        int index = 0;
+    };
+    struct PlaceWidget {
+        ColourPlace place;
+        QWidget* widget;
+    };
+
     void createControls();
     void create(const ImagePanelDesign& design);
     void create(const ButtonDesign& design);
@@ -55,6 +69,8 @@ private:
     // Connects a signal to a handler that runs guarded: what it throws is shown in the error box.
     template <typename Sender, typename Signal, typename Handler>
     void connectGuarded(Sender* sender, Signal signal, Handler handler);
+    void addColourPlace(ColourPlace place, QWidget* widget, const QString& accessibleName);
+    void createShortcuts();
 
     // Handlers of the user's actions.
     void openPicture();
@@ -65,11 +81,14 @@ private:
     void pickColourAt(QPoint at);
     void channelScrolled();
     void shareScrolled(int slot, int share);
-    void stripClicked();
-    void structureClicked();
-    void mixedClicked();
-    void swatchClicked(int index);
-    void paintClicked(int slot);
+    void colourPlaceClicked(ColourPlace place);
+    void showColourMenu(ColourPlace place, QPoint globalPosition);
+    void copyColour(Colour colour, bool asCss);
+    void pasteColourOn(ColourPlace place);
+    void paste();
+    void letGoOfCarriedColour();
+    void saveSwatchesAsPalette();
+    void loadPalette();
 
     // The shared steps of the handlers.
     void showPictureFile(const QString& fileName);
@@ -80,6 +99,15 @@ private:
     Colour stripColour() const;
     void setMixedColour(Colour colour);
     void showCarrying();
+    void showPictureBytes(const QByteArray& bytes, const QString& name);
+    Colour colourAt(ColourPlace place) const;
+    // Puts a colour on a place as a carried colour dropped there would be.
+    void dropColourOn(ColourPlace place, Colour colour);
+    static bool takesColours(ColourPlace place);
+    std::optional<ColourPlace> colourPlaceAt(QPoint at) const;
+    // A panel shows its colour, and says it to assistive technologies.
+    void showColour(ColourPanel& panel, Colour colour);
+    void describe(ColourPlace place);
 
     std::array<ValueColumnWidget*, ChannelCount> m_channelColumns{};
     std::array<ValueColumnWidget*, PaintMixer::SlotCount> m_shareColumns{};
@@ -92,6 +120,9 @@ private:
     ColourDialog* m_colourDialog = nullptr;
     OpenFileDialog* m_openDialog = nullptr;
     SaveFileDialog* m_saveDialog = nullptr;
+    SaveFileDialog* m_paletteSaveDialog = nullptr;
+    OpenFileDialog* m_paletteOpenDialog = nullptr;
+    std::vector<PlaceWidget> m_places;
 
     PaintMixer m_mixer;
     ColourCarrier m_carrier;

@@ -32,76 +32,76 @@ constexpr Colour Crimson = makeColour(235, 20, 74);
 constexpr Colour Cornflower = makeColour(82, 98, 245);
 
 constexpr PaintDesign Paints[] = {
-    {"Panel10", "Shape6", Crimson},
-    {"Panel12", "Shape7", colours::yellow},
-    {"Panel14", "Shape8", Cornflower},
-    {"Panel6", "Shape10", colours::white},
+    {"Panel10", "Shape6", Crimson, "Paint 1"},
+    {"Panel12", "Shape7", colours::yellow, "Paint 2"},
+    {"Panel14", "Shape8", Cornflower, "Paint 3"},
+    {"Panel6", "Shape10", colours::white, "Paint 4"},
 };
 
 constexpr QRect SwatchFrame(int i) { return {110 + 35 * (i - 1), 8, 28, 38}; }
 constexpr QRect SmallSwatch{1, 1, 26, 36};
 
 constexpr ColumnDesign channelColumn(int channel, const char* panel, int left, const char* caption,
-                                     const char* gauge, Colour bar, const char* slider)
+                                     const char* gauge, Colour bar, const char* slider, const char* accessibleName)
 {
     return {ColumnRole::Channel, channel, panel, left, caption, gauge, bar, slider,
-            255, ChannelHeight, ChannelStart, nullptr};
+            255, ChannelHeight, ChannelStart, nullptr, accessibleName};
 }
 
 constexpr ColumnDesign shareColumn(int slot, const char* panel, int left, const char* caption, const char* gauge,
-                                   Colour bar, const char* slider)
+                                   Colour bar, const char* slider, const char* accessibleName)
 {
     return {ColumnRole::Share, slot, panel, left, caption, gauge, bar, slider,
-            100, ShareHeight, ShareStart, &Paints[slot - 1]};
+            100, ShareHeight, ShareStart, &Paints[slot - 1], accessibleName};
 }
 
 constexpr ColourPanelDesign smallSwatch(int index, const char* name, Colour colour, const char* frame,
-                                        const char* shape)
+                                        const char* shape, const char* accessibleName)
 {
-    return {ColourPanelRole::Swatch, index, name, SmallSwatch, colour, frame, shape, SwatchFrame(index)};
+    return {ColourPanelRole::Swatch, index, name, SmallSwatch, colour, accessibleName, frame, shape, SwatchFrame(index)};
 }
 
 using enum ButtonRole;
 
 constexpr WindowedDesign Windowed[] = {
-    ImagePanelDesign{"Panel1", "Image1", {10, 91, 351, 270}, ":/tintara/chart.rgb", ImageRole::PictureView},
-    ImagePanelDesign{"Panel2", "Image2", {10, 384, 351, 40}, nullptr, ImageRole::PickedColourStrip},
-    ButtonDesign{"Button1", {8, 439, 75, 25}, " OPEN", Open},
-    ButtonDesign{"Button2", {97, 439, 75, 25}, "PALETTE", Palette},
-    ButtonDesign{"Button3", {184, 439, 87, 25}, "SAVE", SaveStripColour},
-    channelColumn(0, "Panel3", 388, "Label1", "Gauge1", colours::red, "ScrollBar1"),
-    channelColumn(1, "Panel5", 448, "Label2", "Gauge2", colours::lime, "ScrollBar2"),
-    channelColumn(2, "Panel7", 508, "Label3", "Gauge3", colours::blue, "ScrollBar3"),
-    shareColumn(1, "Panel9", 596, "Label4", "Gauge4", Crimson, "ScrollBar4"),
-    shareColumn(2, "Panel11", 656, "Label5", "Gauge5", colours::yellow, "ScrollBar5"),
-    shareColumn(3, "Panel13", 716, "Label6", "Gauge6", Cornflower, "ScrollBar6"),
-    ColourPanelDesign{ColourPanelRole::StructureColour, 0, "Panel15", {390, 425, 150, 30}, makeColour(0, 159, 159)},
-    ColourPanelDesign{ColourPanelRole::MixedColour, 0, "Panel16", {598, 425, 209, 30}, makeColour(207, 158, 143)},
-    ButtonDesign{"Button4", {286, 439, 75, 25}, "HELP", Help},
-    shareColumn(4, "Panel4", 776, "Label10", "Gauge7", colours::buttonFace, "ScrollBar7"),
-    ButtonDesign{"Button5", {8, 50, 89, 25}, "SAVE", SaveBigSwatchColour},
-    ColourPanelDesign{ColourPanelRole::Swatch, 0, "Panel8", {9, 9, 87, 31}, makeColour(234, 49, 183)},
-    smallSwatch(1, "Panel18", makeColour(0, 153, 125), "Panel17", "Shape12"),
-    smallSwatch(2, "Panel20", makeColour(0, 160, 90), "Panel19", "Shape13"),
-    smallSwatch(3, "Panel22", makeColour(124, 201, 181), "Panel21", "Shape14"),
-    smallSwatch(4, "Panel24", makeColour(241, 78, 35), "Panel23", "Shape15"),
-    smallSwatch(5, "Panel26", makeColour(228, 29, 48), "Panel25", "Shape16"),
-    smallSwatch(6, "Panel28", makeColour(191, 80, 37), "Panel27", "Shape17"),
-    smallSwatch(7, "Panel30", makeColour(142, 75, 33), "Panel29", "Shape18"),
-    smallSwatch(8, "Panel32", makeColour(169, 52, 45), "Panel31", "Shape19"),
-    smallSwatch(9, "Panel34", makeColour(246, 133, 103), "Panel33", "Shape20"),
-    smallSwatch(10, "Panel36", makeColour(255, 223, 44), "Panel35", "Shape21"),
-    smallSwatch(11, "Panel38", makeColour(247, 148, 29), "Panel37", "Shape22"),
-    smallSwatch(12, "Panel40", makeColour(209, 156, 62), "Panel39", "Shape23"),
-    smallSwatch(13, "Panel42", makeColour(1, 109, 184), "Panel41", "Shape24"),
-    smallSwatch(14, "Panel44", makeColour(67, 65, 128), "Panel43", "Shape25"),
-    smallSwatch(15, "Panel46", colours::black, "Panel45", "Shape26"),
-    smallSwatch(16, "Panel48", colours::white, "Panel47", "Shape27"),
-    smallSwatch(17, "Panel50", colours::white, "Panel49", "Shape28"),
-    smallSwatch(18, "Panel52", colours::white, "Panel51", "Shape29"),
-    smallSwatch(19, "Panel54", colours::white, "Panel53", "Shape30"),
-    smallSwatch(20, "Panel56", colours::white, "Panel55", "Shape31"),
-    smallSwatch(21, "Panel58", colours::white, "Panel57", "Shape32"),
+    ImagePanelDesign{"Panel1", "Image1", {10, 91, 351, 270}, ":/tintara/chart.rgb", ImageRole::PictureView, "Picture"},
+    ImagePanelDesign{"Panel2", "Image2", {10, 384, 351, 40}, nullptr, ImageRole::PickedColourStrip, "Picked colour"},
+    ButtonDesign{"Button1", {8, 439, 75, 25}, " OPEN", Open, "Open picture"},
+    ButtonDesign{"Button2", {97, 439, 75, 25}, "PALETTE", Palette, "Palette"},
+    ButtonDesign{"Button3", {184, 439, 87, 25}, "SAVE", SaveStripColour, "Save picked colour"},
+    channelColumn(0, "Panel3", 388, "Label1", "Gauge1", colours::red, "ScrollBar1", "Red"),
+    channelColumn(1, "Panel5", 448, "Label2", "Gauge2", colours::lime, "ScrollBar2", "Green"),
+    channelColumn(2, "Panel7", 508, "Label3", "Gauge3", colours::blue, "ScrollBar3", "Blue"),
+    shareColumn(1, "Panel9", 596, "Label4", "Gauge4", Crimson, "ScrollBar4", "Share of paint 1"),
+    shareColumn(2, "Panel11", 656, "Label5", "Gauge5", colours::yellow, "ScrollBar5", "Share of paint 2"),
+    shareColumn(3, "Panel13", 716, "Label6", "Gauge6", Cornflower, "ScrollBar6", "Share of paint 3"),
+    ColourPanelDesign{ColourPanelRole::StructureColour, 0, "Panel15", {390, 425, 150, 30}, makeColour(0, 159, 159), "Structure colour"},
+    ColourPanelDesign{ColourPanelRole::MixedColour, 0, "Panel16", {598, 425, 209, 30}, makeColour(207, 158, 143), "Mixed colour"},
+    ButtonDesign{"Button4", {286, 439, 75, 25}, "HELP", Help, "Help"},
+    shareColumn(4, "Panel4", 776, "Label10", "Gauge7", colours::buttonFace, "ScrollBar7", "Share of paint 4"),
+    ButtonDesign{"Button5", {8, 50, 89, 25}, "SAVE", SaveBigSwatchColour, "Save big swatch colour"},
+    ColourPanelDesign{ColourPanelRole::Swatch, 0, "Panel8", {9, 9, 87, 31}, makeColour(234, 49, 183), "Big swatch"},
+    smallSwatch(1, "Panel18", makeColour(0, 153, 125), "Panel17", "Shape12", "Swatch 2"),
+    smallSwatch(2, "Panel20", makeColour(0, 160, 90), "Panel19", "Shape13", "Swatch 3"),
+    smallSwatch(3, "Panel22", makeColour(124, 201, 181), "Panel21", "Shape14", "Swatch 4"),
+    smallSwatch(4, "Panel24", makeColour(241, 78, 35), "Panel23", "Shape15", "Swatch 5"),
+    smallSwatch(5, "Panel26", makeColour(228, 29, 48), "Panel25", "Shape16", "Swatch 6"),
+    smallSwatch(6, "Panel28", makeColour(191, 80, 37), "Panel27", "Shape17", "Swatch 7"),
+    smallSwatch(7, "Panel30", makeColour(142, 75, 33), "Panel29", "Shape18", "Swatch 8"),
+    smallSwatch(8, "Panel32", makeColour(169, 52, 45), "Panel31", "Shape19", "Swatch 9"),
+    smallSwatch(9, "Panel34", makeColour(246, 133, 103), "Panel33", "Shape20", "Swatch 10"),
+    smallSwatch(10, "Panel36", makeColour(255, 223, 44), "Panel35", "Shape21", "Swatch 11"),
+    smallSwatch(11, "Panel38", makeColour(247, 148, 29), "Panel37", "Shape22", "Swatch 12"),
+    smallSwatch(12, "Panel40", makeColour(209, 156, 62), "Panel39", "Shape23", "Swatch 13"),
+    smallSwatch(13, "Panel42", makeColour(1, 109, 184), "Panel41", "Shape24", "Swatch 14"),
+    smallSwatch(14, "Panel44", makeColour(67, 65, 128), "Panel43", "Shape25", "Swatch 15"),
+    smallSwatch(15, "Panel46", colours::black, "Panel45", "Shape26", "Swatch 16"),
+    smallSwatch(16, "Panel48", colours::white, "Panel47", "Shape27", "Swatch 17"),
+    smallSwatch(17, "Panel50", colours::white, "Panel49", "Shape28", "Swatch 18"),
+    smallSwatch(18, "Panel52", colours::white, "Panel51", "Shape29", "Swatch 19"),
+    smallSwatch(19, "Panel54", colours::white, "Panel53", "Shape30", "Swatch 20"),
+    smallSwatch(20, "Panel56", colours::white, "Panel55", "Shape31", "Swatch 21"),
+    smallSwatch(21, "Panel58", colours::white, "Panel57", "Shape32", "Swatch 22"),
 };
 
 } // namespace

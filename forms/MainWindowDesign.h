@@ -44,6 +44,7 @@ struct ButtonDesign {
     QRect bounds;
     const char* caption;
     ButtonRole role;
+    const char* accessibleName; // what a screen reader says of it
 };
 
 // The picture view and the picked-colour strip under it: a borderless panel
@@ -56,6 +57,7 @@ struct ImagePanelDesign {
     QRect bounds;
     const char* picture; // raw RGB rows of the panel's size, or null for a white raster
     ImageRole role;
+    const char* accessibleName;
 };
 
 // A paint at the foot of a share column, inside its frame shape.
@@ -63,6 +65,7 @@ struct PaintDesign {
     const char* panelName;
     const char* shapeName;
     Colour colour;
+    const char* accessibleName;
 };
 
 // A value column: caption, bar gauge and inverted slider showing one number,
@@ -82,6 +85,7 @@ struct ColumnDesign {
     int height; // of the gauge and the slider
     int startValue;
     const PaintDesign* paint; // null in the channel columns
+    const char* accessibleName; // of the column's slider and gauge
 };
 
 // A panel that shows one colour and takes clicks; a small swatch stands in a
@@ -94,6 +98,7 @@ struct ColourPanelDesign {
     const char* name;
     QRect bounds;
     Colour colour;
+    const char* accessibleName;
     const char* framePanelName = nullptr;
     const char* frameShapeName = nullptr;
     QRect frameBounds = {};

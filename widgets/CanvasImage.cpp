@@ -1,5 +1,7 @@
 #include "CanvasImage.h"
 
+#include "ColourMime.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -42,6 +44,13 @@ void CanvasImage::mousePressEvent(QMouseEvent* event)
     m_clicks.press(*event);
     event->accept();
     emit pressed(event->button(), event->position().toPoint());
+}
+
+void CanvasImage::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (m_dragEnabled && m_clicks.dragStarts(*event))
+        dragColour(this, m_canvas.brushColor());
 }
 
 void CanvasImage::mouseReleaseEvent(QMouseEvent* event)

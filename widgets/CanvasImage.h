@@ -24,7 +24,8 @@ private:
 };
 
 // An image control: shows its raster at its top-left corner at its own size,
-// reports presses (any button) in raster coordinates and left clicks.
+// reports presses (any button) in raster coordinates and left clicks. With
+// dragging on, a press that moves drags the brush colour out.
 class CanvasImage : public QWidget {
     Q_OBJECT
 public:
@@ -39,6 +40,7 @@ public:
     void clearPicture(const QSize& size);
     Canvas& canvas() { return m_canvas; }
     const Canvas& canvas() const { return m_canvas; }
+    void setDragEnabled(bool enabled) { m_dragEnabled = enabled; }
 
 signals:
     void pressed(Qt::MouseButton button, QPoint at);
@@ -47,9 +49,11 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    bool m_dragEnabled = false;
     QImage m_raster;
     Canvas m_canvas{m_raster};
     ClickTracker m_clicks;

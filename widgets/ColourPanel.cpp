@@ -1,5 +1,7 @@
 #include "ColourPanel.h"
 
+#include "ColourMime.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -31,6 +33,13 @@ void ColourPanel::mousePressEvent(QMouseEvent* event)
 {
     m_clicks.press(*event);
     event->accept();
+}
+
+void ColourPanel::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (m_dragEnabled && m_clicks.dragStarts(*event))
+        dragColour(this, m_color);
 }
 
 void ColourPanel::mouseReleaseEvent(QMouseEvent* event)

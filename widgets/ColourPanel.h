@@ -7,7 +7,7 @@
 
 // A flat panel without bevel. Filled, it paints its colour; otherwise it is
 // transparent and shows its parent. It reports a click: a left press and
-// release inside it.
+// release inside it. With dragging on, a press that moves drags its colour out.
 class ColourPanel : public QWidget {
     Q_OBJECT
 public:
@@ -17,6 +17,7 @@ public:
     void setColor(const QColor& color);
     bool isFilled() const { return m_filled; }
     void setFilled(bool filled);
+    void setDragEnabled(bool enabled) { m_dragEnabled = enabled; }
 
 signals:
     void clicked();
@@ -24,10 +25,12 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QColor m_color = Qt::white;
     bool m_filled = false;
+    bool m_dragEnabled = false;
     ClickTracker m_clicks;
 };

@@ -71,6 +71,10 @@ bool SaveFileDialog::exec(QWidget* parent)
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    if (!m_filter.isEmpty()) {
+        dialog.setOption(QFileDialog::HideNameFilterDetails);
+        dialog.setNameFilters(nameFiltersOf(m_filter));
+    }
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     startFrom(dialog, m_fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

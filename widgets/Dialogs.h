@@ -72,10 +72,14 @@ public:
 
     QString fileName() const { return m_fileName; }
     void setFileName(const QString& fileName) { m_fileName = fileName; }
+    // As the open dialog's; empty: every file.
+    QString filter() const { return m_filter; }
+    void setFilter(const QString& filter) { m_filter = filter; }
     bool exec(QWidget* parent);
 
 private:
     QString m_fileName;
+    QString m_filter;
 };
 
 // A filter of "description|patterns|..." pairs as Qt's file dialog names its

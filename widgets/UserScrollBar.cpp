@@ -1,5 +1,7 @@
 #include "UserScrollBar.h"
 
+#include <QPainter>
+
 UserScrollBar::UserScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent)
 {
     setSingleStep(1);
@@ -14,4 +16,26 @@ UserScrollBar::UserScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent)
 void UserScrollBar::setPosition(int position)
 {
     setValue(position);
+}
+
+void UserScrollBar::paintEvent(QPaintEvent* event)
+{
+    QScrollBar::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+}
+
+void UserScrollBar::focusInEvent(QFocusEvent* event)
+{
+    QScrollBar::focusInEvent(event);
+    update();
+}
+
+void UserScrollBar::focusOutEvent(QFocusEvent* event)
+{
+    QScrollBar::focusOutEvent(event);
+    update();
 }

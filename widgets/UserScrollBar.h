@@ -17,4 +17,10 @@ public:
 
 signals:
     void userScrolled(int position);
+
+protected:
+    // The keyboard focus shows as a frame in the highlight colour.
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 };

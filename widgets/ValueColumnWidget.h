@@ -24,6 +24,8 @@ public:
     int value() const;
     // Moves slider, gauge and caption together; emits nothing.
     void setValue(int value);
+    // As if the user had moved the slider there (assistive technologies do).
+    void setValueAsUser(int value);
     QColor barColor() const;
     void setBarColor(const QColor& color);
 
@@ -39,7 +41,7 @@ signals:
     void userChanged(int value);
 
 private:
-    void showCaption();
+    void showValue();
 
     int m_range;
     Caption m_captionKind;

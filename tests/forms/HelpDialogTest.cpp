@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "ErrorBoxRecorder.h"
 #include "HelpDialog.h"
 
 #include <QApplication>
@@ -13,7 +14,7 @@
 namespace tintara {
 namespace {
 
-class HelpWindowTest : public testing_support::MainWindowTest {
+class HelpDialogTest : public testing_support::MainWindowTest {
 protected:
     void TearDown() override { HelpDialog::setUrlOpener(savedOpener); }
 
@@ -56,7 +57,7 @@ protected:
     HelpDialog::UrlOpener savedOpener = HelpDialog::urlOpener();
 };
 
-TEST_F(HelpWindowTest, OpensModallyWithItsTextAtTheTop)
+TEST_F(HelpDialogTest, OpensModallyWithItsTextAtTheTop)
 {
     WithHelpOpen([this](HelpDialog& help) {
         EXPECT_EQ(help.windowTitle(), QStringLiteral("Help"));
@@ -86,7 +87,7 @@ TEST_F(HelpWindowTest, OpensModallyWithItsTextAtTheTop)
     EXPECT_TRUE(form->carrier().isCarrying());
 }
 
-TEST_F(HelpWindowTest, TheTextCanBeCopiedButNotChanged)
+TEST_F(HelpDialogTest, TheTextCanBeCopiedButNotChanged)
 {
     WithHelpOpen([](HelpDialog& help) {
         const QString text = help.helpText()->toPlainText();
@@ -101,7 +102,7 @@ TEST_F(HelpWindowTest, TheTextCanBeCopiedButNotChanged)
     });
 }
 
-TEST_F(HelpWindowTest, EscLeavesItOpenAndEnterPressesOnlyAFocusedButton)
+TEST_F(HelpDialogTest, EscLeavesItOpenAndEnterPressesOnlyAFocusedButton)
 {
     WithHelpOpen([](HelpDialog& help) {
         QTest::keyClick(help.helpText(), Qt::Key_Escape);
@@ -120,7 +121,7 @@ TEST_F(HelpWindowTest, EscLeavesItOpenAndEnterPressesOnlyAFocusedButton)
     EXPECT_EQ(HelpWindowsAlive(), 0);
 }
 
-TEST_F(HelpWindowTest, TheCloseButtonClosesAndTheNextHelpIsFresh)
+TEST_F(HelpDialogTest, TheCloseButtonClosesAndTheNextHelpIsFresh)
 {
     // The allocator may well hand the second window the first one's address,
     // so freshness is told by a mark left on the first, not by its address.
@@ -141,10 +142,13 @@ TEST_F(HelpWindowTest, TheCloseButtonClosesAndTheNextHelpIsFresh)
     EXPECT_EQ(HelpWindowsAlive(), 0);
 }
 
-TEST_F(HelpWindowTest, VisitWebSiteAsksForThePageEachTimeAndStaysOpen)
+TEST_F(HelpDialogTest, VisitWebSiteAsksForThePageEachTimeAndStaysOpen)
 {
     std::vector<QUrl> asked;
-    HelpDialog::setUrlOpener([&asked](const QUrl& url) { asked.push_back(url); });
+    HelpDialog::setUrlOpener([&asked](const QUrl& url) {
+        asked.push_back(url);
+        return true;
+    });
     WithHelpOpen([](HelpDialog& help) {
         QTest::mouseClick(help.webSiteButton(), Qt::LeftButton);
         QTest::mouseClick(help.webSiteButton(), Qt::LeftButton);
@@ -156,6 +160,20 @@ TEST_F(HelpWindowTest, VisitWebSiteAsksForThePageEachTimeAndStaysOpen)
     EXPECT_EQ(asked[1], HelpDialog::webSiteAddress());
     EXPECT_TRUE(HelpDialog::webSiteAddress().isValid());
     EXPECT_EQ(HelpDialog::webSiteAddress().scheme(), QStringLiteral("https"));
+}
+
+TEST_F(HelpDialogTest, AWebSiteThatNoBrowserCanShowIsReported)
+{
+    HelpDialog::setUrlOpener([](const QUrl&) { return false; });
+    testing_support::ErrorBoxRecorder boxes;
+    WithHelpOpen([](HelpDialog& help) {
+        QTest::mouseClick(help.webSiteButton(), Qt::LeftButton);
+        EXPECT_TRUE(help.isVisible());
+        help.close();
+    });
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].text,
+              QStringLiteral("No web browser could be started to show %1.").arg(HelpDialog::webSiteAddress().toString()));
 }
 
 } // namespace

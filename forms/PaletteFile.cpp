@@ -1,0 +1,51 @@
+#include "PaletteFile.h"
+
+#include "GimpPalette.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <stdexcept>
+
+namespace tintara {
+namespace {
+
+// Palettes are a few kilobytes; a larger file is no palette.
+constexpr qint64 MaxPaletteBytes = qint64(1) << 20;
+
+[[noreturn]] void fail(const QString& message)
+{
+    throw std::runtime_error(message.toStdString());
+}
+
+} // namespace
+
+std::vector<Colour> readPaletteFile(const QString& fileName)
+{
+    const QString shown = QFileInfo(fileName).absoluteFilePath();
+    QFile file(fileName);
+    if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("The file \"%1\" could not be opened as a palette").arg(shown));
+    const QByteArray text = file.read(MaxPaletteBytes + 1);
+    if (text.size() > MaxPaletteBytes)
+        fail(QStringLiteral("The file \"%1\" is not a GIMP palette: it is too large").arg(shown));
+    try {
+        return parseGimpPalette(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    } catch (const PaletteFormatError& e) {
+        fail(QStringLiteral("The file \"%1\" is not a GIMP palette: %2").arg(shown, QString::fromStdString(e.what())));
+    }
+}
+
+void writePaletteFile(const QString& fileName, const std::vector<Colour>& colours)
+{
+    const QString shown = QFileInfo(fileName).absoluteFilePath();
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        fail(QStringLiteral("Cannot create file \"%1\". %2").arg(shown, file.errorString()));
+    const std::string text = gimpPaletteText("Tintara swatches", colours);
+    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) || !file.commit())
+        fail(QStringLiteral("Cannot write file \"%1\". %2").arg(shown, file.errorString()));
+}
+
+} // namespace tintara

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Colour.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace tintara {
+
+// The colours of a GIMP palette file. Throws std::runtime_error naming the
+// file when it cannot be read or is no such palette.
+std::vector<Colour> readPaletteFile(const QString& fileName);
+
+// Writes the colours as a GIMP palette, whole or not at all: an existing
+// file is replaced only by a complete palette. Throws std::runtime_error
+// naming the file when it cannot be written.
+void writePaletteFile(const QString& fileName, const std::vector<Colour>& colours);
+
+} // namespace tintara

@@ -1,0 +1,47 @@
+#include "ColourMime.h"
+
+#include "ColourText.h"
+
+#include <QDrag>
+#include <QMimeData>
+#include <QPixmap>
+#include <QWidget>
+
+using namespace tintara;
+
+QMimeData* colourMimeData(const QColor& colour)
+{
+    auto* data = new QMimeData;
+    data->setColorData(colour);
+    const Colour rgb = makeColour(colour.red(), colour.green(), colour.blue());
+    data->setText(QString::fromStdString(hexText(rgb)));
+    return data;
+}
+
+std::optional<QColor> colourOf(const QMimeData& data)
+{
+    QColor colour;
+    if (data.hasColor()) {
+        colour = qvariant_cast<QColor>(data.colorData());
+    } else if (data.hasText()) {
+        const QString text = data.text().trimmed();
+        if (const std::optional<Colour> css = parseCssRgb(text.toStdString()))
+            colour = QColor(redOf(*css), greenOf(*css), blueOf(*css));
+        else
+            colour = QColor::fromString(text);
+    }
+    // A transparent colour is no colour that a place can show.
+    if (!colour.isValid() || colour.alpha() != 255)
+        return std::nullopt;
+    return colour.toRgb();
+}
+
+void dragColour(QWidget* source, const QColor& colour)
+{
+    auto* drag = new QDrag(source);
+    drag->setMimeData(colourMimeData(colour));
+    QPixmap swatch(24, 24);
+    swatch.fill(colour);
+    drag->setPixmap(swatch);
+    drag->exec(Qt::CopyAction);
+}

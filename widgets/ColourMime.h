@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QColor>
+
+#include <optional>
+
+class QMimeData;
+class QWidget;
+
+// A colour as it travels between programs, on the clipboard or in a drag:
+// as a colour (application/x-color, which GIMP, Inkscape and KDE read) and as
+// "#RRGGBB" text.
+QMimeData* colourMimeData(const QColor& colour);
+
+// The opaque colour a clipboard or drag offers: a colour, or text that names
+// one ("#RGB", "#RRGGBB", a CSS colour name, "rgb(r, g, b)"). Nothing else.
+std::optional<QColor> colourOf(const QMimeData& data);
+
+// Drags a colour out of a widget, as a copy.
+void dragColour(QWidget* source, const QColor& colour);

@@ -28,6 +28,8 @@ packages=(
   libjpeg-turbo-progs
   # the chart generator
   python3
+  # references for colours in and out: the real X clipboard, and GIMP's own palettes
+  xclip gimp-data
 )
 
 missing=()

@@ -5,8 +5,15 @@
 #include "CanvasImage.h"
 #include "ColourPanel.h"
 #include "UserScrollBar.h"
+#include "ValueColumnWidget.h"
+#include "ClickTracker.h"
+#include "ColourMime.h"
 
+#include <QAccessible>
+#include <QLabel>
+#include <QMimeData>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -160,6 +167,92 @@ TEST(PanelTest, ClicksOnlyOnALeftPressAndReleaseInside)
     QTest::mousePress(&panel, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseRelease(&panel, Qt::LeftButton, {}, QPoint(50, 50));
     EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST(ClickTrackerTest, APressThatMovesFarEnoughDragsAndMakesNoClick)
+{
+    const int distance = QGuiApplication::styleHints()->startDragDistance();
+    const auto event = [](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+        return QMouseEvent(type, at, at, button, held, Qt::NoModifier);
+    };
+    ClickTracker tracker;
+    tracker.press(event(QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton));
+    EXPECT_FALSE(tracker.dragStarts(event(QEvent::MouseMove, {5 + distance - 1, 5}, Qt::NoButton, Qt::LeftButton)));
+    EXPECT_TRUE(tracker.release(event(QEvent::MouseButtonRelease, {6, 5}, Qt::LeftButton, Qt::NoButton), {0, 0, 20, 20}));
+
+    tracker.press(event(QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton));
+    EXPECT_TRUE(tracker.dragStarts(event(QEvent::MouseMove, {5, 5 + distance}, Qt::NoButton, Qt::LeftButton)));
+    EXPECT_FALSE(tracker.dragStarts(event(QEvent::MouseMove, {5, 9 + distance}, Qt::NoButton, Qt::LeftButton)));
+    EXPECT_FALSE(tracker.release(event(QEvent::MouseButtonRelease, {5, 5}, Qt::LeftButton, Qt::NoButton), {0, 0, 20, 20}));
+
+    // A right press never drags.
+    tracker.press(event(QEvent::MouseButtonPress, {5, 5}, Qt::RightButton, Qt::RightButton));
+    EXPECT_FALSE(tracker.dragStarts(event(QEvent::MouseMove, {50, 50}, Qt::NoButton, Qt::RightButton)));
+}
+
+TEST(ColourMimeTest, AColourTravelsAsAColourAndAsText)
+{
+    const std::unique_ptr<QMimeData> data(colourMimeData(QColor(206, 127, 251)));
+    EXPECT_TRUE(data->hasColor());
+    EXPECT_EQ(qvariant_cast<QColor>(data->colorData()), QColor(206, 127, 251));
+    EXPECT_EQ(data->text(), QStringLiteral("#CE7FFB"));
+    EXPECT_EQ(colourOf(*data), QColor(206, 127, 251));
+}
+
+TEST(ColourMimeTest, TextIsAColourOnlyWhenItNamesOne)
+{
+    const struct {
+        const char* text;
+        std::optional<QColor> colour;
+    } cases[] = {
+        {"#CE7FFB", QColor(206, 127, 251)},
+        {"#ce7ffb", QColor(206, 127, 251)},
+        {"  #abc\n", QColor(0xAA, 0xBB, 0xCC)},
+        {"teal", QColor(0, 128, 128)},
+        {"rgb(1, 2, 3)", QColor(1, 2, 3)},
+        {"transparent", std::nullopt},
+        {"#80FF0000", std::nullopt}, // half transparent
+        {"#12345", std::nullopt},
+        {"hello", std::nullopt},
+        {"/tmp/x.png", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        QMimeData data;
+        data.setText(QString::fromUtf8(c.text));
+        EXPECT_EQ(colourOf(data), c.colour) << c.text;
+    }
+    QMimeData none;
+    none.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/x.png"))});
+    EXPECT_EQ(colourOf(none), std::nullopt);
+}
+
+TEST(ValueColumnTest, ShowsOneValueOnItsThreeControlsAndToAssistiveTechnologies)
+{
+    ValueColumnWidget column(255, 307, ValueColumnWidget::Caption::Value, false);
+    column.resize(54, 338);
+    column.setValue(127);
+    EXPECT_EQ(column.caption()->text(), QStringLiteral("127"));
+    EXPECT_EQ(column.slider()->position(), 128);
+    EXPECT_EQ(column.value(), 127);
+
+    QSignalSpy changes(&column, &ValueColumnWidget::userChanged);
+    QTest::keyClick(column.slider(), Qt::Key_Up); // the slider is inverted: up is more
+    ASSERT_EQ(changes.count(), 1);
+    EXPECT_EQ(changes[0][0].toInt(), 128);
+    EXPECT_EQ(column.caption()->text(), QStringLiteral("128"));
+
+    QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(column.slider());
+    ASSERT_NE(slider, nullptr);
+    ASSERT_NE(slider->valueInterface(), nullptr);
+    EXPECT_EQ(slider->valueInterface()->currentValue().toInt(), 128);
+    EXPECT_EQ(slider->valueInterface()->maximumValue().toInt(), 255);
+    EXPECT_EQ(slider->text(QAccessible::Value), QStringLiteral("128"));
+    slider->valueInterface()->setCurrentValue(200);
+    EXPECT_EQ(column.slider()->position(), 55);
+    EXPECT_EQ(column.caption()->text(), QStringLiteral("200"));
+    ASSERT_EQ(changes.count(), 2);
+    EXPECT_EQ(changes[1][0].toInt(), 200);
 }
 
 TEST(ImageTest, ReportsPressesOfEveryButtonAndReadsItsCanvas)

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# The colours that leave and enter the real program under a private X server,
+# through the real X clipboard (xclip), keys, menus, drags and palette files.
+# Usage: colours-in-and-out.sh TINTARA CLOSE-WINDOW
+set -euo pipefail
+tintara=$1 close_window=$2
+. "$(dirname "${BASH_SOURCE[0]}")/xvfb-session.sh"
+
+swatch_x() { echo $((110 + 35 * ($1 - 1) + 14)); } # small swatch 1 to 21
+key() { xdotool windowfocus --sync "$E2E_WINDOW" key "$@"; }
+clipboard_owned_by_xclip() { xclip -selection clipboard "$@" & sleep 0.3; }
+
+e2e_start_x
+e2e_start_app Tintara "$tintara"
+e2e_grab
+e2e_expect_colour "the structure colour" 465 440 7F7F7F
+
+# Ctrl+C: the structure colour as text and as a colour.
+key ctrl+c
+for _ in $(seq 50); do
+  text=$(xclip -selection clipboard -o 2>/dev/null || true)
+  [ "$text" = "#7F7F7F" ] && break
+  sleep 0.1
+done
+[ "$text" = "#7F7F7F" ] || fail "Ctrl+C put \"$text\" on the clipboard"
+xclip -selection clipboard -o -t TARGETS | grep -qx application/x-color || fail "no application/x-color on the clipboard"
+echo "ok: Ctrl+C copies #7F7F7F, also as application/x-color"
+
+# A PNG on the clipboard, Ctrl+V: the view shows it, and a press picks from it.
+convert -size 40x30 xc:'#12A4C8' -fill '#F0E010' -draw "rectangle 20,0 39,29" "$E2E_WORK/pasted.png"
+xclip -selection clipboard -t image/png -i "$E2E_WORK/pasted.png" &
+sleep 0.3
+key ctrl+v
+e2e_grab
+e2e_expect_colour "the pasted picture's left half" 98 226 12A4C8
+e2e_expect_colour "the pasted picture's right half" 273 226 F0E010
+e2e_click 273 226
+e2e_grab
+e2e_expect_colour "the structure colour after a pick" 465 440 F0E010
+
+# Text naming a colour, Ctrl+V: taken as a pick.
+printf '#3366CC' | xclip -selection clipboard -i &
+sleep 0.3
+key ctrl+v
+e2e_grab
+e2e_expect_colour "the structure colour after pasting #3366CC" 465 440 3366CC
+
+# A swatch dragged onto another one with the mouse.
+xdotool mousemove $((E2E_X + $(swatch_x 1))) $((E2E_Y + 27)) mousedown 1
+for step in 1 2 3 4 5 6; do
+  xdotool mousemove $((E2E_X + $(swatch_x 1) + step * 30)) $((E2E_Y + 27)); sleep 0.05
+done
+xdotool mousemove $((E2E_X + $(swatch_x 17))) $((E2E_Y + 27)); sleep 0.2
+xdotool mousemove $((E2E_X + $(swatch_x 17) + 1)) $((E2E_Y + 27)); sleep 0.2
+xdotool mouseup 1
+e2e_grab
+e2e_expect_colour "swatch 17 after a drag from swatch 1" "$(swatch_x 17)" 27 00997D
+e2e_expect_colour "swatch 1 after dragging it" "$(swatch_x 1)" 27 00997D
+
+# The swatches saved as a palette through the context menu and its dialog.
+palette=$E2E_WORK/swatches.gpl
+xdotool mousemove $((E2E_X + $(swatch_x 2))) $((E2E_Y + 27)) click 3
+sleep 0.5
+xdotool key Up Up Return   # the last two entries: save, load
+sleep 1
+xdotool type --delay 20 "$palette"
+xdotool key Return
+for _ in $(seq 50); do [ -s "$palette" ] && break; sleep 0.1; done
+[ -s "$palette" ] || fail "no palette was saved"
+head -n1 "$palette" | grep -qx "GIMP Palette" || fail "the palette has no GIMP header"
+grep -c '^ *[0-9]\+ \+[0-9]\+ \+[0-9]\+' "$palette" | grep -qx 22 || fail "the palette does not hold 22 colours"
+echo "ok: the swatches were saved as a GIMP palette"
+
+# Change swatch 2 by carrying, then load the palette back.
+e2e_click "$(swatch_x 4)" 27
+e2e_click "$(swatch_x 2)" 27
+e2e_grab
+e2e_expect_colour "swatch 2 after carrying" "$(swatch_x 2)" 27 F14E23
+xdotool mousemove $((E2E_X + $(swatch_x 2))) $((E2E_Y + 27)) click 3
+sleep 0.5
+xdotool key Up Return
+sleep 1
+xdotool type --delay 20 "$palette"
+xdotool key Return
+e2e_grab
+e2e_expect_colour "swatch 2 after loading the palette" "$(swatch_x 2)" 27 00A05A
+
+pkill -P $$ xclip 2>/dev/null || true
+e2e_wait_window Tintara
+e2e_close_and_wait "$close_window" || fail "exit code $?"
+echo "ok: closed with exit code 0"

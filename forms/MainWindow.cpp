@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "AlertLabel.h"
 #include "BarGauge.h"
 #include "CanvasImage.h"
 #include "Centring.h"
@@ -21,7 +22,6 @@
 #include "UserScrollBar.h"
 #include "ValueColumnWidget.h"
 
-#include <QAccessible>
 #include <QBuffer>
 #include <QClipboard>
 #include <QDropEvent>
@@ -119,13 +119,15 @@ void MainWindow::createControls()
         windowShapes.push_back(widget);
     }
     for (const LabelDesign& heading : design.headings) {
-        auto* label = new QLabel(QString::fromLatin1(heading.caption), this);
+        const bool isHint = qstrcmp(heading.name, design.carryingHintName) == 0;
+        const QString caption = QString::fromLatin1(heading.caption);
+        QLabel* label = isHint ? new AlertLabel(caption, this) : new QLabel(caption, this);
         styleLabel(*label, heading.font);
         label->move(heading.position);
         label->adjustSize();
         label->setVisible(heading.visible);
         label->setObjectName(QString::fromLatin1(heading.name));
-        if (qstrcmp(heading.name, design.carryingHintName) == 0)
+        if (isHint)
             m_carryingHint = label;
     }
 
@@ -149,7 +151,6 @@ void MainWindow::createControls()
     for (RectangleShape* shape : windowShapes)
         shape->lower();
 
-    m_carryingHint->setAccessibleName(m_carryingHint->text());
     for (const PlaceWidget& place : m_places)
         describe(place.place);
 
@@ -266,7 +267,7 @@ void MainWindow::createShortcuts()
     const std::pair<QKeySequence, std::function<void()>> shortcuts[] = {
         {QKeySequence::Open, [this] { openPicture(); }},
         {QKeySequence(Qt::Key_F1), [this] { showHelp(); }},
-        {QKeySequence::Quit, [this] { close(); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); }}, // not every desktop's key scheme has one for Quit
         {QKeySequence(Qt::Key_Escape), [this] { letGoOfCarriedColour(); }},
         {QKeySequence::Copy, [this] { copyColour(colourOf(*m_structureColour), false); }},
         {QKeySequence::Paste, [this] { paste(); }},
@@ -531,12 +532,7 @@ void MainWindow::dropColourOn(ColourPlace place, Colour colour)
 
 void MainWindow::showCarrying()
 {
-    const bool wasShown = m_carryingHint->isVisible();
     m_carryingHint->setVisible(m_carrier.isCarrying());
-    if (m_carryingHint->isVisible() && !wasShown) {
-        QAccessibleEvent announcement(m_carryingHint, QAccessible::Alert);
-        QAccessible::updateAccessibility(&announcement);
-    }
 }
 
 void MainWindow::colourPlaceClicked(ColourPlace place)

@@ -4,6 +4,7 @@
 #include "CanvasImage.h"
 #include "ColourConversion.h"
 #include "ColourPanel.h"
+#include "ColourMime.h"
 #include "Dialogs.h"
 #include "MainWindow.h"
 #include "UserScrollBar.h"

@@ -160,10 +160,11 @@ TEST_F(MainWindowTest, ADropOnAPaintColoursItsBarAndRemixes)
     Click("Panel46");
     Click("Panel14");
     EXPECT_EQ(fromQColor(Get<BarGauge>("Gauge6")->barColor()), colours::black);
-    // The mixer goes on with the new paint.
+    // The mixer goes on with the new paint: the rest (248, 177, 110) of 150
+    // against black at 49, Q = 199 / 49.
     ClickArrow("ScrollBar6", false);
     EXPECT_EQ(Caption("Label6"), QStringLiteral("49"));
-    EXPECT_NE(ColourOf("Panel16"), makeColour(186, 133, 82));
+    EXPECT_EQ(ColourOf("Panel16"), makeColour(187, 133, 83));
 }
 
 TEST_F(MainWindowTest, ADropOnTheStructurePanelWritesTheColumns)

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QLabel>
+
+// A label that comes and goes to tell the user something: assistive
+// technologies know it as an alert and are told each time it appears.
+class AlertLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit AlertLabel(const QString& text, QWidget* parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};

@@ -184,7 +184,6 @@ void MainWindow::create(const ImagePanelDesign& design)
         m_pickedColourStrip = image;
         panel->setFilled(true); // the strip paints its own white background
         image->setCursor(Qt::PointingHandCursor);
-        image->setDragEnabled(true);
         addColourPlace({Place::Strip}, image, QString::fromLatin1(design.accessibleName));
         break;
     }
@@ -247,19 +246,15 @@ void MainWindow::create(const ColourPanelDesign& design)
     addColourPlace(place, panel, QString::fromLatin1(design.accessibleName));
 }
 
-void MainWindow::addColourPlace(ColourPlace place, QWidget* widget, const QString& accessibleName)
+void MainWindow::addColourPlace(ColourPlace place, ColourPlaceWidget* widget, const QString& accessibleName)
 {
     m_places.push_back({place, widget});
     widget->setAccessibleName(accessibleName);
     widget->setContextMenuPolicy(Qt::CustomContextMenu);
     connectGuarded(widget, &QWidget::customContextMenuRequested,
                    [this, place, widget](QPoint at) { showColourMenu(place, widget->mapToGlobal(at)); });
-    if (auto* panel = qobject_cast<ColourPanel*>(widget)) {
-        panel->setDragEnabled(true);
-        connectGuarded(panel, &ColourPanel::clicked, [this, place] { colourPlaceClicked(place); });
-    } else if (auto* image = qobject_cast<CanvasImage*>(widget)) {
-        connectGuarded(image, &CanvasImage::clicked, [this, place] { colourPlaceClicked(place); });
-    }
+    widget->setDragEnabled(true);
+    connectGuarded(widget, &ColourPlaceWidget::clicked, [this, place] { colourPlaceClicked(place); });
 }
 
 void MainWindow::createShortcuts()

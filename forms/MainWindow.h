@@ -14,6 +14,7 @@
 class CanvasImage;
 class ColourDialog;
 class ColourPanel;
+class ColourPlaceWidget;
 class OpenFileDialog;
 class QLabel;
 class QMimeData;
@@ -58,7 +59,7 @@ private:
     };
     struct PlaceWidget {
         ColourPlace place;
-        QWidget* widget;
+        ColourPlaceWidget* widget;
     };
 
     void createControls();
@@ -69,7 +70,7 @@ private:
     // Connects a signal to a handler that runs guarded: what it throws is shown in the error box.
     template <typename Sender, typename Signal, typename Handler>
     void connectGuarded(Sender* sender, Signal signal, Handler handler);
-    void addColourPlace(ColourPlace place, QWidget* widget, const QString& accessibleName);
+    void addColourPlace(ColourPlace place, ColourPlaceWidget* widget, const QString& accessibleName);
     void createShortcuts();
 
     // Handlers of the user's actions.

@@ -1,7 +1,5 @@
 #include "CanvasImage.h"
 
-#include "ColourMime.h"
-
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -18,7 +16,7 @@ QColor Canvas::pixel(QPoint at) const
     return m_raster.pixelColor(at);
 }
 
-CanvasImage::CanvasImage(QWidget* parent) : QWidget(parent) {}
+CanvasImage::CanvasImage(QWidget* parent) : ColourPlaceWidget(parent) {}
 
 void CanvasImage::setPicture(const QImage& picture)
 {
@@ -41,21 +39,6 @@ void CanvasImage::paintEvent(QPaintEvent*)
 
 void CanvasImage::mousePressEvent(QMouseEvent* event)
 {
-    m_clicks.press(*event);
-    event->accept();
+    ColourPlaceWidget::mousePressEvent(event);
     emit pressed(event->button(), event->position().toPoint());
-}
-
-void CanvasImage::mouseMoveEvent(QMouseEvent* event)
-{
-    event->accept();
-    if (m_dragEnabled && m_clicks.dragStarts(*event))
-        dragColour(this, m_canvas.brushColor());
-}
-
-void CanvasImage::mouseReleaseEvent(QMouseEvent* event)
-{
-    event->accept();
-    if (m_clicks.release(*event, rect()))
-        emit clicked();
 }

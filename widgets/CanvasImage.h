@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ClickTracker.h"
+#include "ColourPlaceWidget.h"
 
 #include <QColor>
 #include <QImage>
@@ -24,9 +24,9 @@ private:
 };
 
 // An image control: shows its raster at its top-left corner at its own size,
-// reports presses (any button) in raster coordinates and left clicks. With
-// dragging on, a press that moves drags the brush colour out.
-class CanvasImage : public QWidget {
+// reports presses (any button) in raster coordinates and takes clicks; a drag
+// takes the brush colour along.
+class CanvasImage : public ColourPlaceWidget {
     Q_OBJECT
 public:
     explicit CanvasImage(QWidget* parent = nullptr);
@@ -40,21 +40,16 @@ public:
     void clearPicture(const QSize& size);
     Canvas& canvas() { return m_canvas; }
     const Canvas& canvas() const { return m_canvas; }
-    void setDragEnabled(bool enabled) { m_dragEnabled = enabled; }
+    QColor dragColour() const override { return m_canvas.brushColor(); }
 
 signals:
     void pressed(Qt::MouseButton button, QPoint at);
-    void clicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    bool m_dragEnabled = false;
     QImage m_raster;
     Canvas m_canvas{m_raster};
-    ClickTracker m_clicks;
 };

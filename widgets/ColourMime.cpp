@@ -36,7 +36,7 @@ std::optional<QColor> colourOf(const QMimeData& data)
     return colour.toRgb();
 }
 
-void dragColour(QWidget* source, const QColor& colour)
+void startColourDrag(QWidget* source, const QColor& colour)
 {
     auto* drag = new QDrag(source);
     drag->setMimeData(colourMimeData(colour));

@@ -17,4 +17,4 @@ QMimeData* colourMimeData(const QColor& colour);
 std::optional<QColor> colourOf(const QMimeData& data);
 
 // Drags a colour out of a widget, as a copy.
-void dragColour(QWidget* source, const QColor& colour);
+void startColourDrag(QWidget* source, const QColor& colour);

@@ -1,11 +1,8 @@
 #include "ColourPanel.h"
 
-#include "ColourMime.h"
-
-#include <QMouseEvent>
 #include <QPainter>
 
-ColourPanel::ColourPanel(QWidget* parent) : QWidget(parent) {}
+ColourPanel::ColourPanel(QWidget* parent) : ColourPlaceWidget(parent) {}
 
 void ColourPanel::setColor(const QColor& color)
 {
@@ -27,24 +24,4 @@ void ColourPanel::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     painter.fillRect(rect(), m_color);
-}
-
-void ColourPanel::mousePressEvent(QMouseEvent* event)
-{
-    m_clicks.press(*event);
-    event->accept();
-}
-
-void ColourPanel::mouseMoveEvent(QMouseEvent* event)
-{
-    event->accept();
-    if (m_dragEnabled && m_clicks.dragStarts(*event))
-        dragColour(this, m_color);
-}
-
-void ColourPanel::mouseReleaseEvent(QMouseEvent* event)
-{
-    event->accept();
-    if (m_clicks.release(*event, rect()))
-        emit clicked();
 }

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "ClickTracker.h"
-
-#include <QColor>
-#include <QWidget>
+#include "ColourPlaceWidget.h"
 
 // A flat panel without bevel. Filled, it paints its colour; otherwise it is
-// transparent and shows its parent. It reports a click: a left press and
-// release inside it. With dragging on, a press that moves drags its colour out.
-class ColourPanel : public QWidget {
+// transparent and shows its parent. It takes clicks, and its colour can be
+// dragged out.
+class ColourPanel : public ColourPlaceWidget {
     Q_OBJECT
 public:
     explicit ColourPanel(QWidget* parent = nullptr);
@@ -17,20 +14,12 @@ public:
     void setColor(const QColor& color);
     bool isFilled() const { return m_filled; }
     void setFilled(bool filled);
-    void setDragEnabled(bool enabled) { m_dragEnabled = enabled; }
-
-signals:
-    void clicked();
+    QColor dragColour() const override { return m_color; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QColor m_color = Qt::white;
     bool m_filled = false;
-    bool m_dragEnabled = false;
-    ClickTracker m_clicks;
 };

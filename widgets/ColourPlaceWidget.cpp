@@ -1,0 +1,23 @@
+#include "ColourPlaceWidget.h"
+
+#include "ColourMime.h"
+
+void ColourPlaceWidget::mousePressEvent(QMouseEvent* event)
+{
+    m_clicks.press(*event);
+    event->accept();
+}
+
+void ColourPlaceWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (m_dragEnabled && m_clicks.dragStarts(*event))
+        startColourDrag(this, dragColour());
+}
+
+void ColourPlaceWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (m_clicks.release(*event, rect()))
+        emit clicked();
+}

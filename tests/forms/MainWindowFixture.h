@@ -9,8 +9,7 @@
 #include "MainWindow.h"
 #include "UserScrollBar.h"
 
-#include <QStyle>
-#include <QStyleOptionSlider>
+#include "ScrollBarParts.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -56,17 +55,7 @@ protected:
     void ClickArrow(const char* scrollBar, bool up) const
     {
         auto* bar = Get<QScrollBar>(scrollBar);
-        QStyleOptionSlider option;
-        option.initFrom(bar);
-        option.orientation = bar->orientation();
-        option.minimum = bar->minimum();
-        option.maximum = bar->maximum();
-        option.sliderPosition = bar->sliderPosition();
-        option.sliderValue = bar->value();
-        option.singleStep = bar->singleStep();
-        option.pageStep = bar->pageStep();
-        const QRect arrow = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
-                                                         up ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine, bar);
+        const QRect arrow = scrollBarPart(*bar, up ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine);
         QTest::mouseClick(bar, Qt::LeftButton, {}, arrow.center());
     }
 

@@ -8,6 +8,7 @@
 #include "ValueColumnWidget.h"
 #include "ClickTracker.h"
 #include "ColourMime.h"
+#include "ScrollBarParts.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -133,9 +134,10 @@ TEST_F(ScrollBarTest, CodeSettingThePositionIsSilent)
 
 TEST_F(ScrollBarTest, EveryUserActionIsReportedWithTheNewPosition)
 {
-    QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(7, 3)); // the up arrow
-    QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(7, bar.height() - 3)); // the down arrow
-    QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(7, bar.height() - 30)); // the trough below the thumb
+    using tintara::testing_support::scrollBarPart;
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, scrollBarPart(bar, QStyle::SC_ScrollBarSubLine).center());
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, scrollBarPart(bar, QStyle::SC_ScrollBarAddLine).center());
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, scrollBarPart(bar, QStyle::SC_ScrollBarAddPage).center());
     bar.setFocus();
     QTest::keyClick(&bar, Qt::Key_Up);
     QTest::keyClick(&bar, Qt::Key_Home);

@@ -35,6 +35,7 @@ struct HelpButtonDesign {
 constexpr HelpButtonDesign ExitButton{"but1", {464, 362, 75, 25}, "Exit"};
 constexpr HelpButtonDesign WebSiteButton{"But2", {280, 362, 129, 25}, "Visit Web Site"};
 constexpr const char* HelpTextName = "Memo1";
+constexpr const char* WindowName = "Form2";
 
 QPushButton* makeButton(QWidget* parent, const HelpButtonDesign& design)
 {
@@ -110,7 +111,7 @@ HelpDialog::HelpDialog(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint)
 {
-    setObjectName(QStringLiteral("Form2"));
+    setObjectName(QString::fromLatin1(WindowName));
     setWindowTitle(QStringLiteral("Help"));
     setFixedSize(ClientWidth, ClientHeight);
     setFont(designFont(QStringLiteral("MS Sans Serif"), 11));

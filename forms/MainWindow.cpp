@@ -100,7 +100,7 @@ void MainWindow::createControls()
 {
     const MainWindowDesign& design = mainWindowDesign();
 
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QString::fromLatin1(design.windowName));
     setWindowTitle(QStringLiteral("Tintara"));
     const QSize iconSize(design.iconSize, design.iconSize);
     setWindowIcon(QPixmap::fromImage(loadRawImage(QString::fromLatin1(design.icon), iconSize, QImage::Format_RGBA8888)));

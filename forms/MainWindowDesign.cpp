@@ -109,6 +109,7 @@ constexpr WindowedDesign Windowed[] = {
 const MainWindowDesign& mainWindowDesign()
 {
     static const MainWindowDesign design{
+        "Form1",
         Shapes,
         Headings,
         Windowed,

@@ -108,6 +108,7 @@ struct ColourPanelDesign {
 using WindowedDesign = std::variant<ImagePanelDesign, ButtonDesign, ColumnDesign, ColourPanelDesign>;
 
 struct MainWindowDesign {
+    const char* windowName;
     std::span<const ShapeDesign> shapes;
     std::span<const LabelDesign> headings;
     std::span<const WindowedDesign> windowed;

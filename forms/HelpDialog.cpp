@@ -128,6 +128,7 @@ HelpDialog::HelpDialog(QWidget* owner)
 
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QString::fromLatin1(HelpTextName));
+    m_text->setAccessibleName(QStringLiteral("Help text"));
     m_text->setGeometry(8, 8, 559, 337);
     m_text->setFont(designFont(QStringLiteral("Verdana"), 16));
     QPalette memoPalette = m_text->palette();

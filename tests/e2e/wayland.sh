@@ -13,6 +13,9 @@
 set -euo pipefail
 tintara=$1 desktop_entry=$2
 . "$(dirname "${BASH_SOURCE[0]}")/xvfb-session.sh"
+# In a sanitizer build, the list of suppressed leaks in system libraries would
+# count as printed output.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
 
 E2E_WESTON_PID=
 wayland_cleanup() {

@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "ErrorBox.h"
 #include "MainWindow.h"
+#include "TerminationSignals.h"
 
 #include <QMessageBox>
 
@@ -10,6 +11,10 @@
 int main(int argc, char** argv)
 {
     Application application(argc, argv);
+    // On Wayland the window is matched to its desktop entry, and so its icon and
+    // name in the shell, by this identifier.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.tintara.Tintara"));
+    quitOnTerminationSignals(application);
     std::unique_ptr<tintara::MainWindow> form;
     try {
         form = std::make_unique<tintara::MainWindow>();

@@ -17,4 +17,10 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TINTARA_WEB_SITE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, qt6-image-formats-plugins, fonts-dejavu-core, fonts-urw-base35")
+# Qt's Wayland platform: with it the program runs natively in a Wayland
+# session; without it Qt falls back to X11 (Xwayland there).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# The program goes in without its debugging information, which stays in the
+# build tree's binary.
+set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -24,6 +24,10 @@ packages=(
   xvfb xauth xdotool imagemagick x11-utils libx11-dev
   # validators of the desktop entry and the metainfo, and the Debian packaging
   desktop-file-utils appstream dpkg-dev
+  # Debian's own verdict on the package
+  lintian
+  # the Wayland end-to-end test: a headless compositor and Qt's Wayland platform
+  weston qt6-wayland
   # the reference decoder of the picture benchmark
   libjpeg-turbo-progs
   # the chart generator

@@ -13,6 +13,7 @@
 
 // jpeglib.h needs size_t and FILE declared first.
 #include <jpeglib.h>
+#include <jerror.h>
 
 namespace tintara {
 namespace {
@@ -20,25 +21,69 @@ namespace {
 // libjpeg's default error handler ends the process. This one jumps back to
 // the encoder with the message number, and from there it becomes an exception
 // (an exception must not unwind through libjpeg's C frames).
-struct TErrorManager {
+struct ErrorManager {
     jpeg_error_mgr Public;
     std::jmp_buf Return;
 };
 
 void errorExit(j_common_ptr codec)
 {
-    auto* manager = reinterpret_cast<TErrorManager*>(codec->err);
+    auto* manager = reinterpret_cast<ErrorManager*>(codec->err);
     std::longjmp(manager->Return, 1);
 }
 
 void outputMessage(j_common_ptr) {} // warnings are not shown
 
+// The compressed bytes go into a buffer that this code owns and grows, so
+// whatever libjpeg fails on, the buffer is freed once, by its owner.
+// (jpeg_mem_dest frees and replaces its buffer as it grows, behind our back.)
+constexpr std::size_t FirstBufferSize = 16 * 1024; // a 702 x 540 sample takes about 6.6 KB
+
+struct Destination {
+    jpeg_destination_mgr Public;
+    std::vector<unsigned char>* Bytes;
+    const BufferGrowth* Growth;
+};
+
+void initDestination(j_compress_ptr codec)
+{
+    auto* destination = reinterpret_cast<Destination*>(codec->dest);
+    codec->dest->next_output_byte = destination->Bytes->data();
+    codec->dest->free_in_buffer = destination->Bytes->size();
+}
+
+boolean emptyOutputBuffer(j_compress_ptr codec)
+{
+    auto* destination = reinterpret_cast<Destination*>(codec->dest);
+    std::vector<unsigned char>& bytes = *destination->Bytes;
+    const std::size_t used = bytes.size(); // libjpeg calls this only on a full buffer
+    bool grown = false;
+    try {
+        if (!*destination->Growth || (*destination->Growth)(2 * used)) {
+            bytes.resize(2 * used);
+            grown = true;
+        }
+    } catch (...) {
+    }
+    if (!grown) // jumps away: nothing with a destructor is alive here
+        ERREXIT1(codec, JERR_OUT_OF_MEMORY, 0);
+    codec->dest->next_output_byte = bytes.data() + used;
+    codec->dest->free_in_buffer = bytes.size() - used;
+    return TRUE;
+}
+
+void termDestination(j_compress_ptr codec)
+{
+    auto* destination = reinterpret_cast<Destination*>(codec->dest);
+    destination->Bytes->resize(destination->Bytes->size() - codec->dest->free_in_buffer);
+}
+
 // The encoding itself, free of C++ objects with destructors so that a jump out
 // of libjpeg skips nothing. Returns 0, or the codec's message number.
-int encode(Rgb colour, int width, int height, unsigned char* row, unsigned char** data, unsigned long* size)
+int encode(Rgb colour, int width, int height, unsigned char* row, Destination* destination)
 {
     jpeg_compress_struct codec;
-    TErrorManager errors;
+    ErrorManager errors;
     codec.err = jpeg_std_error(&errors.Public);
     errors.Public.error_exit = errorExit;
     errors.Public.output_message = outputMessage;
@@ -48,7 +93,10 @@ int encode(Rgb colour, int width, int height, unsigned char* row, unsigned char*
         return code == 0 ? -1 : code;
     }
     jpeg_create_compress(&codec);
-    jpeg_mem_dest(&codec, data, size);
+    destination->Public.init_destination = initDestination;
+    destination->Public.empty_output_buffer = emptyOutputBuffer;
+    destination->Public.term_destination = termDestination;
+    codec.dest = &destination->Public;
     codec.image_width = static_cast<JDIMENSION>(width);
     codec.image_height = static_cast<JDIMENSION>(height);
     codec.input_components = 3;
@@ -127,17 +175,12 @@ JpegError::JpegError(int messageCode)
 {
 }
 
-std::vector<unsigned char> encodeColourSample(Rgb colour, int width, int height)
+std::vector<unsigned char> encodeColourSample(Rgb colour, int width, int height, const BufferGrowth& growth)
 {
     std::vector<unsigned char> row(static_cast<std::size_t>(width > 0 ? width : 1) * 3);
-    unsigned char* data = nullptr;
-    unsigned long size = 0;
-    const int error = encode(colour, width, height, row.data(), &data, &size);
-    std::vector<unsigned char> bytes;
-    if (error == 0)
-        bytes.assign(data, data + size);
-    std::free(data);
-    if (error != 0)
+    std::vector<unsigned char> bytes(FirstBufferSize);
+    Destination destination{{}, &bytes, &growth};
+    if (const int error = encode(colour, width, height, row.data(), &destination))
         throw JpegError(error);
     return bytes;
 }

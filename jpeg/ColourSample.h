@@ -31,9 +31,14 @@ private:
     int m_messageCode;
 };
 
+// Asked before the encoder's output buffer grows to newSize bytes; false
+// refuses the memory as a failed allocation would. Tests refuse on purpose.
+using BufferGrowth = std::function<bool(std::size_t newSize)>;
+
 // Encodes a width x height picture of one colour: three RGB components,
 // libjpeg's defaults, quality 90 forced to baseline, the floating-point DCT.
-std::vector<unsigned char> encodeColourSample(Rgb colour, int width = SampleWidth, int height = SampleHeight);
+std::vector<unsigned char> encodeColourSample(Rgb colour, int width = SampleWidth, int height = SampleHeight,
+                                              const BufferGrowth& growth = {});
 
 // How the bytes reach the file: write(2) by default; tests put a failing one here.
 using WriteFunction = std::function<ssize_t(int fd, const void* data, std::size_t size)>;

@@ -24,7 +24,7 @@ packages=(
   xvfb xauth xdotool imagemagick x11-utils libx11-dev
   # validators of the desktop entry and the metainfo, and the Debian packaging
   desktop-file-utils appstream dpkg-dev
-  # the reference decoder of the picture benchmark
+  # the reference encoder of the sample tests and decoder of the picture benchmark
   libjpeg-turbo-progs
   # the chart generator
   python3

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <new>
 
 namespace tintara {
 namespace {
@@ -66,6 +67,76 @@ TEST(ColourSampleTest, ACodecErrorBecomesAJpegErrorWithItsNumber)
         EXPECT_EQ(e.messageCode(), JERR_EMPTY_IMAGE);
         EXPECT_EQ(std::string(e.what()), "JPEG error #" + std::to_string(JERR_EMPTY_IMAGE));
     }
+}
+
+// libjpeg's own encoder, cjpeg, run on a PPM of the same picture with the
+// sample's settings: the bytes it writes are the reference.
+std::vector<unsigned char> CjpegEncode(Rgb colour, int width, int height)
+{
+    const fs::path folder = fs::temp_directory_path();
+    const std::string stem = "tintara-cjpeg-" + std::to_string(::getpid());
+    const fs::path ppm = folder / (stem + ".ppm");
+    const fs::path jpeg = folder / (stem + ".jpg");
+    {
+        std::ofstream out(ppm, std::ios::binary);
+        out << "P6\n" << width << ' ' << height << "\n255\n";
+        const char pixel[3] = {char(colour.red), char(colour.green), char(colour.blue)};
+        for (long i = 0; i < long(width) * height; ++i)
+            out.write(pixel, 3);
+    }
+    const std::string command =
+        "cjpeg -quality 90 -baseline -dct float '" + ppm.string() + "' > '" + jpeg.string() + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    std::vector<unsigned char> bytes = readFileBytes(jpeg.string());
+    fs::remove(ppm);
+    fs::remove(jpeg);
+    return bytes;
+}
+
+TEST(ColourSampleTest, WritesTheBytesOfLibjpegsOwnEncoder)
+{
+    // The sample, and pictures large enough for the output buffer to grow several times.
+    struct Case {
+        Rgb colour;
+        int width, height;
+    };
+    const Case cases[] = {{{234, 49, 183}, 702, 540}, {{0, 0, 0}, 702, 540}, {{1, 109, 184}, 3000, 2000},
+                          {{255, 255, 255}, 4000, 97}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        int growths = 0;
+        const auto encoded = encodeColourSample(c.colour, c.width, c.height, [&growths](std::size_t) {
+            ++growths;
+            return true;
+        });
+        EXPECT_EQ(encoded, CjpegEncode(c.colour, c.width, c.height));
+        if (c.width * c.height > 1000000) {
+            EXPECT_GE(growths, 2);
+        }
+    }
+}
+
+TEST(ColourSampleTest, AnEncodeRefusedMemoryAfterItsBufferGrewIsAJpegErrorAndLeaksNothing)
+{
+    // Under AddressSanitizer a second free of the grown buffer, or a leak of it, fails the suite.
+    std::vector<std::size_t> asked;
+    const BufferGrowth refuseTheSecondGrowth = [&asked](std::size_t size) {
+        asked.push_back(size);
+        return asked.size() < 2;
+    };
+    try {
+        encodeColourSample({1, 109, 184}, 3000, 2000, refuseTheSecondGrowth);
+        FAIL() << "the encode went on without the memory";
+    } catch (const JpegError& e) {
+        EXPECT_EQ(e.messageCode(), JERR_OUT_OF_MEMORY);
+        EXPECT_EQ(std::string(e.what()), "JPEG error #" + std::to_string(JERR_OUT_OF_MEMORY));
+    }
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[1], 2 * asked[0]);
+
+    // A growth that throws is refused memory too, not an exception through libjpeg.
+    EXPECT_THROW(encodeColourSample({1, 109, 184}, 3000, 2000, [](std::size_t) -> bool { throw std::bad_alloc(); }),
+                 JpegError);
 }
 
 class SampleFileTest : public testing::Test {

@@ -1,15 +1,7 @@
 #include "ColourSample.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
 
 // jpeglib.h needs size_t and FILE declared first.
 #include <jpeglib.h>
@@ -118,56 +110,6 @@ int encode(Rgb colour, int width, int height, unsigned char* row, Destination* d
     return 0;
 }
 
-std::string fullPath(const std::string& path)
-{
-    std::error_code ignored;
-    const std::filesystem::path full = std::filesystem::absolute(path, ignored);
-    return full.empty() ? path : full.lexically_normal().string();
-}
-
-[[noreturn]] void Fail(const char* what, const std::string& path, int error)
-{
-    throw std::runtime_error(std::string(what) + " \"" + fullPath(path) + "\". " + std::strerror(error));
-}
-
-// A template for mkostemp in the target's folder, so that the rename cannot
-// cross file systems.
-std::string temporaryNameBeside(const std::string& path)
-{
-    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    return (folder / ".tintara-sample-XXXXXX").string();
-}
-
-mode_t newFileMode()
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-ssize_t posixWrite(int fd, const void* data, std::size_t size)
-{
-    return ::write(fd, data, size);
-}
-
-// Writes all bytes; false with errno set when the system refuses some.
-bool writeAll(int fd, const std::vector<unsigned char>& bytes, const WriteFunction& write)
-{
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = EIO;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 } // namespace
 
 JpegError::JpegError(int messageCode)
@@ -185,29 +127,9 @@ std::vector<unsigned char> encodeColourSample(Rgb colour, int width, int height,
     return bytes;
 }
 
-void writeColourSample(const std::string& path, Rgb colour, const WriteFunction& write)
+void writeColourSample(const std::string& path, Rgb colour, const AtomicWriteOptions& options)
 {
-    const std::vector<unsigned char> bytes = encodeColourSample(colour);
-
-    std::string temporary = temporaryNameBeside(path);
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0)
-        Fail("Cannot create file", path, errno);
-    ::fchmod(fd, newFileMode()); // as if created plainly, not private like a temporary
-
-    const bool written = writeAll(fd, bytes, write ? write : WriteFunction(posixWrite)) && ::fdatasync(fd) == 0;
-    const int writeError = errno;
-    const bool closed = ::close(fd) == 0;
-    const int closeError = errno;
-    if (!written || !closed) {
-        ::unlink(temporary.c_str());
-        Fail("Cannot write file", path, written ? closeError : writeError);
-    }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        Fail("Cannot create file", path, error);
-    }
+    writeFileAtomically(path, encodeColourSample(colour), options);
 }
 
 } // namespace tintara

@@ -5,11 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -137,92 +135,6 @@ TEST(ColourSampleTest, AnEncodeRefusedMemoryAfterItsBufferGrewIsAJpegErrorAndLea
     // A growth that throws is refused memory too, not an exception through libjpeg.
     EXPECT_THROW(encodeColourSample({1, 109, 184}, 3000, 2000, [](std::size_t) -> bool { throw std::bad_alloc(); }),
                  JpegError);
-}
-
-class SampleFileTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        folder = fs::temp_directory_path() /
-                 ("tintara-sample-test-" + std::to_string(::getpid()) + "-" +
-                  testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    std::string PathOf(const std::string& name) const { return (folder / name).string(); }
-
-    void WriteText(const std::string& path, const std::string& text) const { std::ofstream(path) << text; }
-
-    // Nothing but the given names is left in the folder: no temporary file.
-    void ExpectOnly(std::vector<std::string> names) const
-    {
-        std::vector<std::string> found;
-        for (const auto& entry : fs::directory_iterator(folder))
-            found.push_back(entry.path().filename().string());
-        std::sort(found.begin(), found.end());
-        std::sort(names.begin(), names.end());
-        EXPECT_EQ(found, names);
-    }
-
-    fs::path folder;
-};
-
-TEST_F(SampleFileTest, WritesAndReplacesASample)
-{
-    const std::string path = PathOf("sky.jpg");
-    WriteText(path, "an older file of this name");
-    writeColourSample(path, {234, 49, 183});
-    const auto jpeg = decodeJpeg(readFileBytes(path));
-    EXPECT_EQ(jpeg.width, 702);
-    EXPECT_LE(MaxChannelError(jpeg, {234, 49, 183}), 3);
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    EXPECT_EQ(fs::status(path).permissions(), fs::perms(0666 & ~mask)); // not a private temporary's
-    ExpectOnly({"sky.jpg"});
-}
-
-TEST_F(SampleFileTest, FailuresNameTheFileAndLeaveNothingBehind)
-{
-    const std::string existing = PathOf("keep.jpg");
-    WriteText(existing, "precious bytes");
-    WriteText(PathOf("plain-file"), "x");
-    fs::create_directory(PathOf("a-folder"));
-
-    int calls = 0;
-    const WriteFunction failsPartWay = [&calls](int fd, const void* data, std::size_t size) -> ssize_t {
-        if (++calls == 1)
-            return ::write(fd, data, std::min<std::size_t>(size, 100));
-        errno = ENOSPC;
-        return -1;
-    };
-    const WriteFunction writesNothing = [](int, const void*, std::size_t) -> ssize_t { return 0; };
-
-    struct Case {
-        std::string path;
-        WriteFunction write;
-        std::string message;
-    };
-    const Case cases[] = {
-        {PathOf("missing/x.jpg"), {}, "Cannot create file \"" + PathOf("missing/x.jpg") + "\". No such file or directory"},
-        {PathOf("plain-file/x.jpg"), {}, "Cannot create file \"" + PathOf("plain-file/x.jpg") + "\". Not a directory"},
-        {existing, failsPartWay, "Cannot write file \"" + existing + "\". No space left on device"},
-        {existing, writesNothing, "Cannot write file \"" + existing + "\". Input/output error"},
-        {PathOf("a-folder"), {}, "Cannot create file \"" + PathOf("a-folder") + "\". Is a directory"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.path);
-        try {
-            writeColourSample(c.path, {1, 2, 3}, c.write);
-            ADD_FAILURE() << "no error";
-        } catch (const std::runtime_error& e) {
-            EXPECT_EQ(std::string(e.what()), c.message);
-        }
-        EXPECT_EQ(readFileBytes(existing), (std::vector<unsigned char>{'p', 'r', 'e', 'c', 'i', 'o', 'u', 's', ' ',
-                                                                        'b', 'y', 't', 'e', 's'}));
-        ExpectOnly({"keep.jpg", "plain-file", "a-folder"});
-    }
 }
 
 } // namespace

@@ -13,13 +13,16 @@
 #include "MainWindowDesign.h"
 #include "PictureKinds.h"
 #include "PictureReader.h"
+#include "QuestionBox.h"
 #include "RawImage.h"
 #include "RectangleShape.h"
 #include "UserScrollBar.h"
 #include "ValueColumnWidget.h"
 
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMimeData>
 #include <QPixmap>
@@ -126,6 +129,8 @@ void MainWindow::createControls()
     m_openDialog->setObjectName(QString::fromLatin1(design.openDialogName));
     m_saveDialog = new SaveFileDialog(this);
     m_saveDialog->setObjectName(QString::fromLatin1(design.saveDialogName));
+    m_replaceQuestion = new QuestionBox(this);
+    m_replaceQuestion->setObjectName(QStringLiteral("replaceQuestion"));
 
     for (RectangleShape* shape : windowShapes)
         shape->lower();
@@ -369,11 +374,19 @@ void MainWindow::saveSample(SampleSource source)
     m_saveDialog->setFileName(QString::fromStdString(colourNumberText(colour)));
     if (!m_saveDialog->exec(this))
         return;
-    // Always appended, whatever the chosen name ends with.
-    m_saveDialog->setFileName(m_saveDialog->fileName() + QStringLiteral(".jpg"));
-    writeColourSample(QFile::encodeName(m_saveDialog->fileName()).toStdString(),
-                      {static_cast<std::uint8_t>(redOf(colour)), static_cast<std::uint8_t>(greenOf(colour)),
-                       static_cast<std::uint8_t>(blueOf(colour))});
+    const std::string path = sampleFileName(QFile::encodeName(m_saveDialog->fileName()).toStdString());
+    const QString fileName = QFile::decodeName(QByteArray::fromStdString(path));
+    m_saveDialog->setFileName(fileName);
+    // A folder of that name is not a file to lose: writing it reports the error.
+    const QFileInfo existing(fileName);
+    if (existing.exists() && !existing.isDir()) {
+        m_replaceQuestion->setText(QStringLiteral("A file named \"%1\" already exists. Replace it with the new colour sample?")
+                                       .arg(QDir::cleanPath(existing.absoluteFilePath())));
+        if (!m_replaceQuestion->exec(this))
+            return;
+    }
+    writeColourSample(path, {static_cast<std::uint8_t>(redOf(colour)), static_cast<std::uint8_t>(greenOf(colour)),
+                             static_cast<std::uint8_t>(blueOf(colour))});
 }
 
 // --- help ------------------------------------------------------------------------------

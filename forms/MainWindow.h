@@ -14,6 +14,7 @@ class ColourDialog;
 class ColourPanel;
 class OpenFileDialog;
 class QLabel;
+class QuestionBox;
 class SaveFileDialog;
 class ValueColumnWidget;
 
@@ -92,6 +93,7 @@ private:
     ColourDialog* m_colourDialog = nullptr;
     OpenFileDialog* m_openDialog = nullptr;
     SaveFileDialog* m_saveDialog = nullptr;
+    QuestionBox* m_replaceQuestion = nullptr;
 
     PaintMixer m_mixer;
     ColourCarrier m_carrier;

@@ -2,6 +2,7 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <string_view>
 
 // jpeglib.h needs size_t and FILE declared first.
 #include <jpeglib.h>
@@ -110,6 +111,19 @@ int encode(Rgb colour, int width, int height, unsigned char* row, Destination* d
     return 0;
 }
 
+bool endsWithIgnoringCase(std::string_view text, std::string_view lowerEnd)
+{
+    if (text.size() < lowerEnd.size())
+        return false;
+    const std::string_view end = text.substr(text.size() - lowerEnd.size());
+    for (std::size_t i = 0; i < end.size(); ++i) {
+        const char c = end[i] >= 'A' && end[i] <= 'Z' ? static_cast<char>(end[i] - 'A' + 'a') : end[i];
+        if (c != lowerEnd[i])
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 JpegError::JpegError(int messageCode)
@@ -125,6 +139,13 @@ std::vector<unsigned char> encodeColourSample(Rgb colour, int width, int height,
     if (const int error = encode(colour, width, height, row.data(), &destination))
         throw JpegError(error);
     return bytes;
+}
+
+std::string sampleFileName(const std::string& chosen)
+{
+    if (endsWithIgnoringCase(chosen, ".jpg") || endsWithIgnoringCase(chosen, ".jpeg"))
+        return chosen;
+    return chosen + ".jpg";
 }
 
 void writeColourSample(const std::string& path, Rgb colour, const AtomicWriteOptions& options)

@@ -40,6 +40,10 @@ using BufferGrowth = std::function<bool(std::size_t newSize)>;
 std::vector<unsigned char> encodeColourSample(Rgb colour, int width = SampleWidth, int height = SampleHeight,
                                               const BufferGrowth& growth = {});
 
+// The name a sample is saved under: the chosen name, with ".jpg" appended
+// unless it already ends in ".jpg" or ".jpeg", in any case.
+std::string sampleFileName(const std::string& chosen);
+
 // Writes a colour sample to path whole or not at all (see writeFileAtomically).
 // Throws std::runtime_error naming the file when it cannot be created or written.
 void writeColourSample(const std::string& path, Rgb colour, const AtomicWriteOptions& options = {});

@@ -137,5 +137,27 @@ TEST(ColourSampleTest, AnEncodeRefusedMemoryAfterItsBufferGrewIsAJpegErrorAndLea
                  JpegError);
 }
 
+TEST(SampleFileNameTest, JpgIsAppendedOnlyWithoutAJpegExtension)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"sky", "sky.jpg"},
+        {"sky.jpg", "sky.jpg"},
+        {"sea.JPG", "sea.JPG"},
+        {"a.jpeg", "a.jpeg"},
+        {"b.JpEg", "b.JpEg"},
+        {"16777215", "16777215.jpg"},
+        {"/home/u/photos.jpg/precious", "/home/u/photos.jpg/precious.jpg"},
+        {"sky.png", "sky.png.jpg"},
+        {"sky.jpe", "sky.jpe.jpg"},
+        {"sky.jpg.png", "sky.jpg.png.jpg"},
+        {"skyjpg", "skyjpg.jpg"},
+        {"sky.", "sky..jpg"},
+        {"sky.jpg ", "sky.jpg .jpg"},
+        {"\xc3\xa9t\xc3\xa9.JPEG", "\xc3\xa9t\xc3\xa9.JPEG"},
+    };
+    for (const auto& [chosen, saved] : cases)
+        EXPECT_EQ(sampleFileName(chosen), saved) << chosen;
+}
+
 } // namespace
 } // namespace tintara

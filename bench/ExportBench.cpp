@@ -1,12 +1,13 @@
 // One colour sample export (encode and write, as SAVE does) against a bare
 // libjpeg encode of the same 702 x 540 picture with the same settings written
 // with stdio, in one run. Goal: at most 1.2 times. The export flushes the
-// file to disk before it replaces the target, so a bare encode flushed the
-// same way is measured too.
+// file to disk before it replaces the target, and the folder after, so a bare
+// encode flushed the same way is measured too.
 // Usage: export-bench [RUNS] [FOLDER]
 #include "ColourSample.h"
 #include "Timing.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <jpeglib.h>
@@ -51,6 +52,11 @@ void BareEncode(const std::string& path, const std::vector<unsigned char>& row, 
         fdatasync(fileno(file));
     }
     std::fclose(file);
+    if (flush) {
+        const int folder = open(std::filesystem::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+        fsync(folder);
+        close(folder);
+    }
 }
 
 } // namespace
@@ -82,9 +88,9 @@ int main(int argc, char** argv)
     }
     std::filesystem::remove(exported);
     std::filesystem::remove(bare);
-    std::printf("export (encode, write, flush to disk, rename): median %.2f ms\n", 1000 * Median(exportTimes));
+    std::printf("export (encode, write, flush, link in place):  median %.2f ms\n", 1000 * Median(exportTimes));
     std::printf("bare libjpeg encode to a stdio file:           median %.2f ms\n", 1000 * Median(bareTimes));
-    std::printf("bare encode, flushed to disk as the export is: median %.2f ms\n", 1000 * Median(flushedTimes));
+    std::printf("bare encode, file and folder flushed as well:  median %.2f ms\n", 1000 * Median(flushedTimes));
     std::printf("ratio export / bare: %.2f (goal <= 1.2)\n", Median(exportTimes) / Median(bareTimes));
     std::printf("ratio export / bare flushed: %.2f\n", Median(exportTimes) / Median(flushedTimes));
     return 0;

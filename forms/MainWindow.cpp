@@ -17,6 +17,7 @@
 #include "PaletteFile.h"
 #include "PictureKinds.h"
 #include "PictureReader.h"
+#include "QuestionBox.h"
 #include "RawImage.h"
 #include "RectangleShape.h"
 #include "UserScrollBar.h"
@@ -24,8 +25,10 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QLabel>
@@ -147,6 +150,8 @@ void MainWindow::createControls()
     m_paletteOpenDialog = new OpenFileDialog(this);
     m_paletteOpenDialog->setFilter(QString::fromLatin1(PaletteFilter));
     m_paletteOpenDialog->setObjectName(QStringLiteral("paletteOpenDialog"));
+    m_replaceQuestion = new QuestionBox(this);
+    m_replaceQuestion->setObjectName(QStringLiteral("replaceQuestion"));
 
     for (RectangleShape* shape : windowShapes)
         shape->lower();
@@ -444,11 +449,24 @@ void MainWindow::saveSample(SampleSource source)
     m_saveDialog->setFileName(QString::fromStdString(colourNumberText(colour)));
     if (!m_saveDialog->exec(this))
         return;
-    // Always appended, whatever the chosen name ends with.
-    m_saveDialog->setFileName(m_saveDialog->fileName() + QStringLiteral(".jpg"));
-    writeColourSample(QFile::encodeName(m_saveDialog->fileName()).toStdString(),
-                      {static_cast<std::uint8_t>(redOf(colour)), static_cast<std::uint8_t>(greenOf(colour)),
-                       static_cast<std::uint8_t>(blueOf(colour))});
+    const std::string path = sampleFileName(QFile::encodeName(m_saveDialog->fileName()).toStdString());
+    const QString fileName = QFile::decodeName(QByteArray::fromStdString(path));
+    m_saveDialog->setFileName(fileName);
+    if (!mayReplace(fileName, QStringLiteral("the new colour sample")))
+        return;
+    writeColourSample(path, {static_cast<std::uint8_t>(redOf(colour)), static_cast<std::uint8_t>(greenOf(colour)),
+                             static_cast<std::uint8_t>(blueOf(colour))});
+}
+
+bool MainWindow::mayReplace(const QString& fileName, const QString& replacement)
+{
+    // A folder of that name is not a file to lose: writing it reports the error.
+    const QFileInfo existing(fileName);
+    if (!existing.exists() || existing.isDir())
+        return true;
+    m_replaceQuestion->setText(QStringLiteral("A file named \"%1\" already exists. Replace it with %2?")
+                                   .arg(QDir::cleanPath(existing.absoluteFilePath()), replacement));
+    return m_replaceQuestion->exec(this);
 }
 
 // --- help ------------------------------------------------------------------------------
@@ -627,6 +645,8 @@ void MainWindow::saveSwatchesAsPalette()
     QString fileName = m_paletteSaveDialog->fileName();
     if (!fileName.endsWith(QLatin1String(".gpl"), Qt::CaseInsensitive))
         fileName += QStringLiteral(".gpl");
+    if (!mayReplace(fileName, QStringLiteral("these swatches")))
+        return;
     std::vector<Colour> colours;
     for (const ColourPanel* swatch : m_swatches)
         colours.push_back(colourOf(*swatch));

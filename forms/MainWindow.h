@@ -18,6 +18,7 @@ class ColourPlaceWidget;
 class OpenFileDialog;
 class QLabel;
 class QMimeData;
+class QuestionBox;
 class SaveFileDialog;
 class ValueColumnWidget;
 
@@ -93,6 +94,8 @@ private:
 
     // The shared steps of the handlers.
     void showPictureFile(const QString& fileName);
+    // Asks before an existing file is replaced with `replacement`; true to go on.
+    bool mayReplace(const QString& fileName, const QString& replacement);
     void setStructureColour(Colour colour);
     void showInStructure(Colour colour);
     void takeColour(Colour colour);
@@ -124,6 +127,7 @@ private:
     SaveFileDialog* m_paletteSaveDialog = nullptr;
     OpenFileDialog* m_paletteOpenDialog = nullptr;
     std::vector<PlaceWidget> m_places;
+    QuestionBox* m_replaceQuestion = nullptr;
 
     PaintMixer m_mixer;
     ColourCarrier m_carrier;

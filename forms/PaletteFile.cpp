@@ -1,10 +1,10 @@
 #include "PaletteFile.h"
 
+#include "AtomicFile.h"
 #include "GimpPalette.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <stdexcept>
 
@@ -39,13 +39,8 @@ std::vector<Colour> readPaletteFile(const QString& fileName)
 
 void writePaletteFile(const QString& fileName, const std::vector<Colour>& colours)
 {
-    const QString shown = QFileInfo(fileName).absoluteFilePath();
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        fail(QStringLiteral("Cannot create file \"%1\". %2").arg(shown, file.errorString()));
     const std::string text = gimpPaletteText("Tintara swatches", colours);
-    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) || !file.commit())
-        fail(QStringLiteral("Cannot write file \"%1\". %2").arg(shown, file.errorString()));
+    writeFileAtomically(QFile::encodeName(fileName).toStdString(), std::vector<unsigned char>(text.begin(), text.end()));
 }
 
 } // namespace tintara

@@ -12,9 +12,8 @@ namespace tintara {
 // file when it cannot be read or is no such palette.
 std::vector<Colour> readPaletteFile(const QString& fileName);
 
-// Writes the colours as a GIMP palette, whole or not at all: an existing
-// file is replaced only by a complete palette. Throws std::runtime_error
-// naming the file when it cannot be written.
+// Writes the colours as a GIMP palette, whole or not at all, as samples are
+// written. Throws std::runtime_error naming the file when it cannot be written.
 void writePaletteFile(const QString& fileName, const std::vector<Colour>& colours);
 
 } // namespace tintara

@@ -1,18 +1,12 @@
 #include "ColourSample.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
+#include <string_view>
 
 // jpeglib.h needs size_t and FILE declared first.
 #include <jpeglib.h>
+#include <jerror.h>
 
 namespace tintara {
 namespace {
@@ -20,25 +14,69 @@ namespace {
 // libjpeg's default error handler ends the process. This one jumps back to
 // the encoder with the message number, and from there it becomes an exception
 // (an exception must not unwind through libjpeg's C frames).
-struct TErrorManager {
+struct ErrorManager {
     jpeg_error_mgr Public;
     std::jmp_buf Return;
 };
 
 void errorExit(j_common_ptr codec)
 {
-    auto* manager = reinterpret_cast<TErrorManager*>(codec->err);
+    auto* manager = reinterpret_cast<ErrorManager*>(codec->err);
     std::longjmp(manager->Return, 1);
 }
 
 void outputMessage(j_common_ptr) {} // warnings are not shown
 
+// The compressed bytes go into a buffer that this code owns and grows, so
+// whatever libjpeg fails on, the buffer is freed once, by its owner.
+// (jpeg_mem_dest frees and replaces its buffer as it grows, behind our back.)
+constexpr std::size_t FirstBufferSize = 16 * 1024; // a 702 x 540 sample takes about 6.6 KB
+
+struct Destination {
+    jpeg_destination_mgr Public;
+    std::vector<unsigned char>* Bytes;
+    const BufferGrowth* Growth;
+};
+
+void initDestination(j_compress_ptr codec)
+{
+    auto* destination = reinterpret_cast<Destination*>(codec->dest);
+    codec->dest->next_output_byte = destination->Bytes->data();
+    codec->dest->free_in_buffer = destination->Bytes->size();
+}
+
+boolean emptyOutputBuffer(j_compress_ptr codec)
+{
+    auto* destination = reinterpret_cast<Destination*>(codec->dest);
+    std::vector<unsigned char>& bytes = *destination->Bytes;
+    const std::size_t used = bytes.size(); // libjpeg calls this only on a full buffer
+    bool grown = false;
+    try {
+        if (!*destination->Growth || (*destination->Growth)(2 * used)) {
+            bytes.resize(2 * used);
+            grown = true;
+        }
+    } catch (...) {
+    }
+    if (!grown) // jumps away: nothing with a destructor is alive here
+        ERREXIT1(codec, JERR_OUT_OF_MEMORY, 0);
+    codec->dest->next_output_byte = bytes.data() + used;
+    codec->dest->free_in_buffer = bytes.size() - used;
+    return TRUE;
+}
+
+void termDestination(j_compress_ptr codec)
+{
+    auto* destination = reinterpret_cast<Destination*>(codec->dest);
+    destination->Bytes->resize(destination->Bytes->size() - codec->dest->free_in_buffer);
+}
+
 // The encoding itself, free of C++ objects with destructors so that a jump out
 // of libjpeg skips nothing. Returns 0, or the codec's message number.
-int encode(Rgb colour, int width, int height, unsigned char* row, unsigned char** data, unsigned long* size)
+int encode(Rgb colour, int width, int height, unsigned char* row, Destination* destination)
 {
     jpeg_compress_struct codec;
-    TErrorManager errors;
+    ErrorManager errors;
     codec.err = jpeg_std_error(&errors.Public);
     errors.Public.error_exit = errorExit;
     errors.Public.output_message = outputMessage;
@@ -48,7 +86,10 @@ int encode(Rgb colour, int width, int height, unsigned char* row, unsigned char*
         return code == 0 ? -1 : code;
     }
     jpeg_create_compress(&codec);
-    jpeg_mem_dest(&codec, data, size);
+    destination->Public.init_destination = initDestination;
+    destination->Public.empty_output_buffer = emptyOutputBuffer;
+    destination->Public.term_destination = termDestination;
+    codec.dest = &destination->Public;
     codec.image_width = static_cast<JDIMENSION>(width);
     codec.image_height = static_cast<JDIMENSION>(height);
     codec.input_components = 3;
@@ -70,52 +111,15 @@ int encode(Rgb colour, int width, int height, unsigned char* row, unsigned char*
     return 0;
 }
 
-std::string fullPath(const std::string& path)
+bool endsWithIgnoringCase(std::string_view text, std::string_view lowerEnd)
 {
-    std::error_code ignored;
-    const std::filesystem::path full = std::filesystem::absolute(path, ignored);
-    return full.empty() ? path : full.lexically_normal().string();
-}
-
-[[noreturn]] void Fail(const char* what, const std::string& path, int error)
-{
-    throw std::runtime_error(std::string(what) + " \"" + fullPath(path) + "\". " + std::strerror(error));
-}
-
-// A template for mkostemp in the target's folder, so that the rename cannot
-// cross file systems.
-std::string temporaryNameBeside(const std::string& path)
-{
-    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    return (folder / ".tintara-sample-XXXXXX").string();
-}
-
-mode_t newFileMode()
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-ssize_t posixWrite(int fd, const void* data, std::size_t size)
-{
-    return ::write(fd, data, size);
-}
-
-// Writes all bytes; false with errno set when the system refuses some.
-bool writeAll(int fd, const std::vector<unsigned char>& bytes, const WriteFunction& write)
-{
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = EIO;
+    if (text.size() < lowerEnd.size())
+        return false;
+    const std::string_view end = text.substr(text.size() - lowerEnd.size());
+    for (std::size_t i = 0; i < end.size(); ++i) {
+        const char c = end[i] >= 'A' && end[i] <= 'Z' ? static_cast<char>(end[i] - 'A' + 'a') : end[i];
+        if (c != lowerEnd[i])
             return false;
-        }
-        done += static_cast<std::size_t>(n);
     }
     return true;
 }
@@ -127,44 +131,26 @@ JpegError::JpegError(int messageCode)
 {
 }
 
-std::vector<unsigned char> encodeColourSample(Rgb colour, int width, int height)
+std::vector<unsigned char> encodeColourSample(Rgb colour, int width, int height, const BufferGrowth& growth)
 {
     std::vector<unsigned char> row(static_cast<std::size_t>(width > 0 ? width : 1) * 3);
-    unsigned char* data = nullptr;
-    unsigned long size = 0;
-    const int error = encode(colour, width, height, row.data(), &data, &size);
-    std::vector<unsigned char> bytes;
-    if (error == 0)
-        bytes.assign(data, data + size);
-    std::free(data);
-    if (error != 0)
+    std::vector<unsigned char> bytes(FirstBufferSize);
+    Destination destination{{}, &bytes, &growth};
+    if (const int error = encode(colour, width, height, row.data(), &destination))
         throw JpegError(error);
     return bytes;
 }
 
-void writeColourSample(const std::string& path, Rgb colour, const WriteFunction& write)
+std::string sampleFileName(const std::string& chosen)
 {
-    const std::vector<unsigned char> bytes = encodeColourSample(colour);
+    if (endsWithIgnoringCase(chosen, ".jpg") || endsWithIgnoringCase(chosen, ".jpeg"))
+        return chosen;
+    return chosen + ".jpg";
+}
 
-    std::string temporary = temporaryNameBeside(path);
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0)
-        Fail("Cannot create file", path, errno);
-    ::fchmod(fd, newFileMode()); // as if created plainly, not private like a temporary
-
-    const bool written = writeAll(fd, bytes, write ? write : WriteFunction(posixWrite)) && ::fdatasync(fd) == 0;
-    const int writeError = errno;
-    const bool closed = ::close(fd) == 0;
-    const int closeError = errno;
-    if (!written || !closed) {
-        ::unlink(temporary.c_str());
-        Fail("Cannot write file", path, written ? closeError : writeError);
-    }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        Fail("Cannot create file", path, error);
-    }
+void writeColourSample(const std::string& path, Rgb colour, const AtomicWriteOptions& options)
+{
+    writeFileAtomically(path, encodeColourSample(colour), options);
 }
 
 } // namespace tintara

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <sys/types.h>
+#include "AtomicFile.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -31,17 +31,21 @@ private:
     int m_messageCode;
 };
 
+// Asked before the encoder's output buffer grows to newSize bytes; false
+// refuses the memory as a failed allocation would. Tests refuse on purpose.
+using BufferGrowth = std::function<bool(std::size_t newSize)>;
+
 // Encodes a width x height picture of one colour: three RGB components,
 // libjpeg's defaults, quality 90 forced to baseline, the floating-point DCT.
-std::vector<unsigned char> encodeColourSample(Rgb colour, int width = SampleWidth, int height = SampleHeight);
+std::vector<unsigned char> encodeColourSample(Rgb colour, int width = SampleWidth, int height = SampleHeight,
+                                              const BufferGrowth& growth = {});
 
-// How the bytes reach the file: write(2) by default; tests put a failing one here.
-using WriteFunction = std::function<ssize_t(int fd, const void* data, std::size_t size)>;
+// The name a sample is saved under: the chosen name, with ".jpg" appended
+// unless it already ends in ".jpg" or ".jpeg", in any case.
+std::string sampleFileName(const std::string& chosen);
 
-// Writes a colour sample to path. The file is written whole into a temporary
-// file in the same folder, flushed to disk and only then renamed over path, so
-// an existing file is replaced by a complete sample or left as it was.
+// Writes a colour sample to path whole or not at all (see writeFileAtomically).
 // Throws std::runtime_error naming the file when it cannot be created or written.
-void writeColourSample(const std::string& path, Rgb colour, const WriteFunction& write = {});
+void writeColourSample(const std::string& path, Rgb colour, const AtomicWriteOptions& options = {});
 
 } // namespace tintara

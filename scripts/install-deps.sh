@@ -28,7 +28,7 @@ packages=(
   lintian
   # the Wayland end-to-end test: a headless compositor and Qt's Wayland platform
   weston qt6-wayland
-  # the reference decoder of the picture benchmark
+  # the reference encoder of the sample tests and decoder of the picture benchmark
   libjpeg-turbo-progs
   # the chart generator
   python3

@@ -3,6 +3,7 @@
 #include "ErrorBoxRecorder.h"
 #include "HelpDialog.h"
 #include "MainWindowFixture.h"
+#include "QuestionBox.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -358,10 +359,32 @@ TEST_F(ColourExchangeTest, SwatchesSaveAsAPaletteAndLoadBack)
     EXPECT_EQ(lines[5], QStringLiteral("  0 153 125\t#00997D")); // then left to right
     EXPECT_EQ(lines[25], QStringLiteral("255 255 255\t#FFFFFF"));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"mine.gpl"});
+    saved.close();
+
+    // Saving again asks before replacing; No keeps the file as it was.
+    Click("Panel46");
+    Click("Panel8"); // the big swatch now black
+    QStringList asked;
+    bool replace = false;
+    Get<QuestionBox>("replaceQuestion")->setAnswerer([&](QuestionBox& question) {
+        asked << question.text();
+        return replace;
+    });
+    const auto savedPalette = [&] {
+        QFile file(palette + QStringLiteral(".gpl"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = savedPalette();
+    WithMenuOf("Panel18", [](QMenu* menu) { Choose(menu, QStringLiteral("Save swatches as palette\u2026")); });
+    EXPECT_EQ(savedPalette(), before);
+    replace = true;
+    WithMenuOf("Panel18", [](QMenu* menu) { Choose(menu, QStringLiteral("Save swatches as palette\u2026")); });
+    EXPECT_TRUE(savedPalette().contains("  0   0   0\t#000000\n  0 153 125"));
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_EQ(asked[0], QStringLiteral("A file named \"%1.gpl\" already exists. Replace it with these swatches?")
+                            .arg(QFileInfo(palette).absoluteFilePath()));
 
     // Swatches changed, then the palette loaded back.
-    Click("Panel46");
-    Click("Panel8");
     Click("Panel46");
     Click("Panel18");
     Get<OpenFileDialog>("paletteOpenDialog")->setAnswerer([&](OpenFileDialog& dialog) {
@@ -369,7 +392,7 @@ TEST_F(ColourExchangeTest, SwatchesSaveAsAPaletteAndLoadBack)
         return true;
     });
     WithMenuOf("Panel58", [](QMenu* menu) { Choose(menu, QStringLiteral("Load palette\u2026")); });
-    EXPECT_EQ(ColourOf("Panel8"), makeColour(234, 49, 183));
+    EXPECT_EQ(ColourOf("Panel8"), colours::black);
     EXPECT_EQ(ColourOf("Panel18"), makeColour(0, 153, 125));
 }
 

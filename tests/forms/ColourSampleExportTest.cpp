@@ -1,9 +1,16 @@
 #include "ErrorBoxRecorder.h"
 #include "MainWindowFixture.h"
 #include "JpegDecode.h"
+#include "QuestionBox.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QMessageBox>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <unistd.h>
 
 #include <optional>
 
@@ -15,6 +22,16 @@ using testing_support::readFileBytes;
 
 class ColourSampleExportTest : public testing_support::MainWindowTest {
 protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        // A real question would wait for an answer that never comes.
+        Get<QuestionBox>("replaceQuestion")->setAnswerer([](QuestionBox& question) {
+            ADD_FAILURE() << "unexpected question: " << question.text().toStdString();
+            return false;
+        });
+    }
+
     // Answers the save dialog with a name in the scratch folder (or cancels),
     // recording the name it proposed.
     void AnswerSaveDialog(std::optional<QString> name)
@@ -28,6 +45,21 @@ protected:
         });
     }
 
+    // Answers the question before a replacement, recording what it asked.
+    void AnswerReplaceQuestion(bool replace)
+    {
+        Get<QuestionBox>("replaceQuestion")->setAnswerer([this, replace](QuestionBox& question) {
+            asked.push_back(question.text());
+            return replace;
+        });
+    }
+
+    QString Asking(const QString& name) const
+    {
+        return QStringLiteral("A file named \"%1\" already exists. Replace it with the new colour sample?")
+            .arg(folder.filePath(name));
+    }
+
     Colour SampleColourIn(const QString& name) const
     {
         const auto jpeg = decodeJpeg(readFileBytes(folder.filePath(name).toStdString()));
@@ -37,26 +69,146 @@ protected:
         return makeColour(jpeg.pixels[middle], jpeg.pixels[middle + 1], jpeg.pixels[middle + 2]);
     }
 
+    void WriteFile(const QString& name, const QByteArray& bytes) const
+    {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QByteArray Contents(const QString& name) const
+    {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        return file.readAll();
+    }
+
     QStringList Files() const { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot); }
 
     QTemporaryDir folder;
     QStringList proposed;
+    QStringList asked;
 };
 
-TEST_F(ColourSampleExportTest, BothButtonsProposeTheColourNumberAndAppendJpg)
+const QByteArray Photo = QByteArrayLiteral("\xFF\xD8 a holiday photo, not a sample");
+
+TEST_F(ColourSampleExportTest, BothButtonsProposeTheColourNumber)
 {
-    AnswerSaveDialog(QStringLiteral("sky"));
+    AnswerSaveDialog(QStringLiteral("strip"));
     Click("Button3");
-    AnswerSaveDialog(QStringLiteral("sky.jpg"));
+    AnswerSaveDialog(QStringLiteral("swatch"));
     Click("Button5");
     EXPECT_EQ(proposed, (QStringList{"16777215", "12005866"}));
-    EXPECT_EQ(Files(), (QStringList{"sky.jpg", "sky.jpg.jpg"}));
-    EXPECT_EQ(SampleColourIn("sky.jpg"), colours::white);
-    const Colour big = SampleColourIn("sky.jpg.jpg"); // (234, 49, 183) within JPEG's loss
+    EXPECT_EQ(SampleColourIn("strip.jpg"), colours::white);
+    const Colour big = SampleColourIn("swatch.jpg"); // (234, 49, 183) within JPEG's loss
     EXPECT_NEAR(redOf(big), 234, 2);
     EXPECT_NEAR(greenOf(big), 49, 2);
     EXPECT_NEAR(blueOf(big), 183, 2);
-    EXPECT_EQ(Get<SaveFileDialog>("SaveDialog1")->fileName(), folder.filePath("sky.jpg.jpg"));
+}
+
+TEST_F(ColourSampleExportTest, JpgIsAppendedOnlyToANameWithoutAJpegExtension)
+{
+    // The window's design appended ".jpg" always: "sky.jpg" became "sky.jpg.jpg".
+    const std::pair<QString, QString> cases[] = {
+        {"sky", "sky.jpg"}, {"sea.JPG", "sea.JPG"}, {"a.jpeg", "a.jpeg"}, {"b.png", "b.png.jpg"}};
+    QStringList written;
+    for (const auto& [typed, saved] : cases) {
+        AnswerSaveDialog(typed);
+        Click("Button3");
+        EXPECT_EQ(Get<SaveFileDialog>("SaveDialog1")->fileName(), folder.filePath(saved));
+        written << saved;
+    }
+    written.sort();
+    EXPECT_EQ(Files(), written);
+    EXPECT_EQ(SampleColourIn("sea.JPG"), colours::white);
+}
+
+TEST_F(ColourSampleExportTest, ReplacingAFileAsksFirstAndNoKeepsIt)
+{
+    testing_support::ErrorBoxRecorder boxes;
+    WriteFile(QStringLiteral("precious.jpg"), Photo);
+
+    AnswerReplaceQuestion(false);
+    AnswerSaveDialog(QStringLiteral("precious"));
+    Click("Button3");
+    EXPECT_EQ(asked, QStringList{Asking("precious.jpg")});
+    EXPECT_EQ(Contents(QStringLiteral("precious.jpg")), Photo);
+
+    AnswerReplaceQuestion(true);
+    Click("Button5");
+    EXPECT_EQ(asked.size(), 2);
+    const Colour big = SampleColourIn("precious.jpg");
+    EXPECT_NEAR(redOf(big), 234, 2);
+
+    // A new name asks nothing.
+    AnswerSaveDialog(QStringLiteral("fresh"));
+    Click("Button3");
+    EXPECT_EQ(asked.size(), 2);
+    EXPECT_EQ(Files(), (QStringList{"fresh.jpg", "precious.jpg"}));
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(ColourSampleExportTest, TheProposedNameAsksOnceItsFileExists)
+{
+    AnswerReplaceQuestion(false);
+    Get<SaveFileDialog>("SaveDialog1")->setAnswerer([this](SaveFileDialog& dialog) {
+        dialog.setFileName(folder.filePath(dialog.fileName())); // the proposal, taken as it is
+        return true;
+    });
+    Click("Button3");
+    EXPECT_TRUE(asked.isEmpty());
+    const QByteArray first = Contents(QStringLiteral("16777215.jpg"));
+    Click("Button3");
+    EXPECT_EQ(asked, QStringList{Asking("16777215.jpg")});
+    EXPECT_EQ(Contents(QStringLiteral("16777215.jpg")), first);
+}
+
+TEST_F(ColourSampleExportTest, TheRealQuestionKeepsTheFileOnEnterAndEscAndReplacesOnAltY)
+{
+    Get<QuestionBox>("replaceQuestion")->setAnswerer({});
+    AnswerSaveDialog(QStringLiteral("precious.jpg"));
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool replaced;
+    };
+    const Case cases[] = {{Qt::Key_Return, Qt::NoModifier, false},
+                          {Qt::Key_Enter, Qt::KeypadModifier, false},
+                          {Qt::Key_Escape, Qt::NoModifier, false},
+                          {Qt::Key_Y, Qt::AltModifier, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString());
+        WriteFile(QStringLiteral("precious.jpg"), Photo);
+        QString text;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) {
+                ADD_FAILURE() << "no question shown";
+                return;
+            }
+            QPointer<QMessageBox> guard(box);
+            EXPECT_TRUE(QTest::qWaitFor([box] { return QApplication::activeWindow() == box; }));
+            text = box->text();
+            EXPECT_EQ(box->icon(), QMessageBox::Question);
+            EXPECT_EQ(box->windowTitle(), QStringLiteral("Tintara"));
+            EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+            QTest::keyClick(box->windowHandle(), c.key, c.modifiers);
+            // A mnemonic clicks its button as a mouse would, pressed for a moment.
+            (void)QTest::qWaitFor([&guard] { return !guard || !guard->isVisible(); }, 2000);
+            if (guard && guard->isVisible()) {
+                ADD_FAILURE() << "the key left the question open";
+                guard->done(QMessageBox::No);
+            }
+        });
+        Click("Button3");
+        EXPECT_EQ(text, Asking("precious.jpg"));
+        if (c.replaced) {
+            EXPECT_EQ(SampleColourIn("precious.jpg"), colours::white);
+        } else {
+            EXPECT_EQ(Contents(QStringLiteral("precious.jpg")), Photo);
+        }
+        EXPECT_EQ(Files(), QStringList{"precious.jpg"});
+    }
 }
 
 TEST_F(ColourSampleExportTest, CancelWritesNothing)
@@ -74,15 +226,13 @@ TEST_F(ColourSampleExportTest, ADroppedColourIsWhatTheNextSaveWrites)
 {
     Click("Panel46"); // black
     Click("Panel8");
-    QFile existing(folder.filePath("swatch.jpg"));
-    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
-    existing.write("old");
-    existing.close();
+    WriteFile(QStringLiteral("swatch.jpg"), "old");
 
+    AnswerReplaceQuestion(true);
     AnswerSaveDialog(QStringLiteral("swatch"));
     Click("Button5");
     EXPECT_EQ(proposed, QStringList{"0"});
-    EXPECT_EQ(SampleColourIn("swatch.jpg"), colours::black); // replaced without a question
+    EXPECT_EQ(SampleColourIn("swatch.jpg"), colours::black);
 }
 
 TEST_F(ColourSampleExportTest, AFailureShowsTheErrorBoxAndTheWindowGoesOn)
@@ -95,9 +245,23 @@ TEST_F(ColourSampleExportTest, AFailureShowsTheErrorBoxAndTheWindowGoesOn)
               QStringLiteral("Cannot create file \"%1\". No such file or directory.").arg(folder.filePath("missing/sample.jpg")));
     EXPECT_TRUE(Files().isEmpty());
 
+    // A file that may not be replaced (its other name would keep the photo) stays as it was.
+    WriteFile(QStringLiteral("photo.jpg"), Photo);
+    ASSERT_EQ(::link(QFile::encodeName(folder.filePath("photo.jpg")).constData(),
+                     QFile::encodeName(folder.filePath("same-photo.jpg")).constData()), 0);
+    AnswerReplaceQuestion(true);
+    AnswerSaveDialog(QStringLiteral("photo"));
+    Click("Button3");
+    ASSERT_EQ(boxes.boxes.size(), 2u);
+    EXPECT_EQ(boxes.boxes[1].text,
+              QStringLiteral("Cannot write file \"%1\". It has other hard links, which replacing it would break.")
+                  .arg(folder.filePath("photo.jpg")));
+    EXPECT_EQ(Contents(QStringLiteral("photo.jpg")), Photo);
+    EXPECT_EQ(Contents(QStringLiteral("same-photo.jpg")), Photo);
+
     AnswerSaveDialog(QStringLiteral("after"));
     Click("Button3");
-    EXPECT_EQ(Files(), QStringList{"after.jpg"});
+    EXPECT_EQ(Files(), (QStringList{"after.jpg", "photo.jpg", "same-photo.jpg"}));
 }
 
 } // namespace

@@ -5,14 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <new>
 
 namespace tintara {
 namespace {
@@ -68,90 +67,96 @@ TEST(ColourSampleTest, ACodecErrorBecomesAJpegErrorWithItsNumber)
     }
 }
 
-class SampleFileTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        folder = fs::temp_directory_path() /
-                 ("tintara-sample-test-" + std::to_string(::getpid()) + "-" +
-                  testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    std::string PathOf(const std::string& name) const { return (folder / name).string(); }
-
-    void WriteText(const std::string& path, const std::string& text) const { std::ofstream(path) << text; }
-
-    // Nothing but the given names is left in the folder: no temporary file.
-    void ExpectOnly(std::vector<std::string> names) const
-    {
-        std::vector<std::string> found;
-        for (const auto& entry : fs::directory_iterator(folder))
-            found.push_back(entry.path().filename().string());
-        std::sort(found.begin(), found.end());
-        std::sort(names.begin(), names.end());
-        EXPECT_EQ(found, names);
-    }
-
-    fs::path folder;
-};
-
-TEST_F(SampleFileTest, WritesAndReplacesASample)
+// libjpeg's own encoder, cjpeg, run on a PPM of the same picture with the
+// sample's settings: the bytes it writes are the reference.
+std::vector<unsigned char> CjpegEncode(Rgb colour, int width, int height)
 {
-    const std::string path = PathOf("sky.jpg");
-    WriteText(path, "an older file of this name");
-    writeColourSample(path, {234, 49, 183});
-    const auto jpeg = decodeJpeg(readFileBytes(path));
-    EXPECT_EQ(jpeg.width, 702);
-    EXPECT_LE(MaxChannelError(jpeg, {234, 49, 183}), 3);
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    EXPECT_EQ(fs::status(path).permissions(), fs::perms(0666 & ~mask)); // not a private temporary's
-    ExpectOnly({"sky.jpg"});
+    const fs::path folder = fs::temp_directory_path();
+    const std::string stem = "tintara-cjpeg-" + std::to_string(::getpid());
+    const fs::path ppm = folder / (stem + ".ppm");
+    const fs::path jpeg = folder / (stem + ".jpg");
+    {
+        std::ofstream out(ppm, std::ios::binary);
+        out << "P6\n" << width << ' ' << height << "\n255\n";
+        const char pixel[3] = {char(colour.red), char(colour.green), char(colour.blue)};
+        for (long i = 0; i < long(width) * height; ++i)
+            out.write(pixel, 3);
+    }
+    const std::string command =
+        "cjpeg -quality 90 -baseline -dct float '" + ppm.string() + "' > '" + jpeg.string() + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    std::vector<unsigned char> bytes = readFileBytes(jpeg.string());
+    fs::remove(ppm);
+    fs::remove(jpeg);
+    return bytes;
 }
 
-TEST_F(SampleFileTest, FailuresNameTheFileAndLeaveNothingBehind)
+TEST(ColourSampleTest, WritesTheBytesOfLibjpegsOwnEncoder)
 {
-    const std::string existing = PathOf("keep.jpg");
-    WriteText(existing, "precious bytes");
-    WriteText(PathOf("plain-file"), "x");
-    fs::create_directory(PathOf("a-folder"));
-
-    int calls = 0;
-    const WriteFunction failsPartWay = [&calls](int fd, const void* data, std::size_t size) -> ssize_t {
-        if (++calls == 1)
-            return ::write(fd, data, std::min<std::size_t>(size, 100));
-        errno = ENOSPC;
-        return -1;
-    };
-    const WriteFunction writesNothing = [](int, const void*, std::size_t) -> ssize_t { return 0; };
-
+    // The sample, and pictures large enough for the output buffer to grow several times.
     struct Case {
-        std::string path;
-        WriteFunction write;
-        std::string message;
+        Rgb colour;
+        int width, height;
     };
-    const Case cases[] = {
-        {PathOf("missing/x.jpg"), {}, "Cannot create file \"" + PathOf("missing/x.jpg") + "\". No such file or directory"},
-        {PathOf("plain-file/x.jpg"), {}, "Cannot create file \"" + PathOf("plain-file/x.jpg") + "\". Not a directory"},
-        {existing, failsPartWay, "Cannot write file \"" + existing + "\". No space left on device"},
-        {existing, writesNothing, "Cannot write file \"" + existing + "\". Input/output error"},
-        {PathOf("a-folder"), {}, "Cannot create file \"" + PathOf("a-folder") + "\". Is a directory"},
-    };
+    const Case cases[] = {{{234, 49, 183}, 702, 540}, {{0, 0, 0}, 702, 540}, {{1, 109, 184}, 3000, 2000},
+                          {{255, 255, 255}, 4000, 97}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.path);
-        try {
-            writeColourSample(c.path, {1, 2, 3}, c.write);
-            ADD_FAILURE() << "no error";
-        } catch (const std::runtime_error& e) {
-            EXPECT_EQ(std::string(e.what()), c.message);
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        int growths = 0;
+        const auto encoded = encodeColourSample(c.colour, c.width, c.height, [&growths](std::size_t) {
+            ++growths;
+            return true;
+        });
+        EXPECT_EQ(encoded, CjpegEncode(c.colour, c.width, c.height));
+        if (c.width * c.height > 1000000) {
+            EXPECT_GE(growths, 2);
         }
-        EXPECT_EQ(readFileBytes(existing), (std::vector<unsigned char>{'p', 'r', 'e', 'c', 'i', 'o', 'u', 's', ' ',
-                                                                        'b', 'y', 't', 'e', 's'}));
-        ExpectOnly({"keep.jpg", "plain-file", "a-folder"});
     }
+}
+
+TEST(ColourSampleTest, AnEncodeRefusedMemoryAfterItsBufferGrewIsAJpegErrorAndLeaksNothing)
+{
+    // Under AddressSanitizer a second free of the grown buffer, or a leak of it, fails the suite.
+    std::vector<std::size_t> asked;
+    const BufferGrowth refuseTheSecondGrowth = [&asked](std::size_t size) {
+        asked.push_back(size);
+        return asked.size() < 2;
+    };
+    try {
+        encodeColourSample({1, 109, 184}, 3000, 2000, refuseTheSecondGrowth);
+        FAIL() << "the encode went on without the memory";
+    } catch (const JpegError& e) {
+        EXPECT_EQ(e.messageCode(), JERR_OUT_OF_MEMORY);
+        EXPECT_EQ(std::string(e.what()), "JPEG error #" + std::to_string(JERR_OUT_OF_MEMORY));
+    }
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[1], 2 * asked[0]);
+
+    // A growth that throws is refused memory too, not an exception through libjpeg.
+    EXPECT_THROW(encodeColourSample({1, 109, 184}, 3000, 2000, [](std::size_t) -> bool { throw std::bad_alloc(); }),
+                 JpegError);
+}
+
+TEST(SampleFileNameTest, JpgIsAppendedOnlyWithoutAJpegExtension)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"sky", "sky.jpg"},
+        {"sky.jpg", "sky.jpg"},
+        {"sea.JPG", "sea.JPG"},
+        {"a.jpeg", "a.jpeg"},
+        {"b.JpEg", "b.JpEg"},
+        {"16777215", "16777215.jpg"},
+        {"/home/u/photos.jpg/precious", "/home/u/photos.jpg/precious.jpg"},
+        {"sky.png", "sky.png.jpg"},
+        {"sky.jpe", "sky.jpe.jpg"},
+        {"sky.jpg.png", "sky.jpg.png.jpg"},
+        {"skyjpg", "skyjpg.jpg"},
+        {"sky.", "sky..jpg"},
+        {"sky.jpg ", "sky.jpg .jpg"},
+        {"\xc3\xa9t\xc3\xa9.JPEG", "\xc3\xa9t\xc3\xa9.JPEG"},
+    };
+    for (const auto& [chosen, saved] : cases)
+        EXPECT_EQ(sampleFileName(chosen), saved) << chosen;
 }
 
 } // namespace

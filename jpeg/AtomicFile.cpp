@@ -1,0 +1,290 @@
+#include "AtomicFile.h"
+
+// Not QSaveFile: on replacing a file, Qt 6.4 links its temporary at
+// "<target>.XXXXXX", which does not fit beside a name or a path near the
+// system's limits, and it goes on to the rename when the flush to disk fails.
+// Working relative to the opened folder with short names avoids both.
+
+#include <fcntl.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+#include <utility>
+
+namespace tintara {
+namespace {
+
+std::string fullPath(const std::string& path)
+{
+    std::error_code ignored;
+    const std::filesystem::path full = std::filesystem::absolute(path, ignored);
+    return full.empty() ? path : full.lexically_normal().string();
+}
+
+// A create failure is one where the target's place could not be made; a write
+// failure one where the file itself refused or the bytes did not get through.
+[[noreturn]] void fail(const char* what, const std::string& path, const std::string& reason)
+{
+    throw std::runtime_error(std::string(what) + " \"" + fullPath(path) + "\". " + reason);
+}
+
+[[noreturn]] void failCreate(const std::string& path, int error)
+{
+    fail("Cannot create file", path, std::strerror(error));
+}
+
+[[noreturn]] void failWrite(const std::string& path, int error)
+{
+    fail("Cannot write file", path, std::strerror(error));
+}
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd = -1) : m_fd(fd) {}
+    ~FileDescriptor() { reset(); }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept
+    {
+        if (this != &other) {
+            reset();
+            m_fd = std::exchange(other.m_fd, -1);
+        }
+        return *this;
+    }
+
+    int get() const { return m_fd; }
+    bool valid() const { return m_fd >= 0; }
+    // Closes now; false with errno set when close() reports a late write error.
+    bool close()
+    {
+        const int fd = std::exchange(m_fd, -1);
+        return fd < 0 || ::close(fd) == 0;
+    }
+    void reset()
+    {
+        if (m_fd >= 0)
+            ::close(std::exchange(m_fd, -1));
+    }
+
+private:
+    int m_fd;
+};
+
+struct Place {
+    std::string folder;
+    std::string name;
+};
+
+Place placeOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return {".", path};
+    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+// Follows symbolic links as the system does, so that the file a link names is
+// replaced and the link stays. A dangling link leads to where the file will be.
+std::string finalTarget(const std::string& path)
+{
+    constexpr int MaxLinks = 40; // the kernel's own limit
+    std::string current = path;
+    for (int links = 0;; ++links) {
+        char target[PATH_MAX];
+        const ssize_t length = ::readlink(current.c_str(), target, sizeof target);
+        if (length < 0)
+            return current; // not a link, or not there: the steps that follow tell which
+        if (links == MaxLinks)
+            failCreate(path, ELOOP);
+        if (static_cast<std::size_t>(length) == sizeof target)
+            failCreate(path, ENAMETOOLONG);
+        const std::string link(target, static_cast<std::size_t>(length));
+        current = link.front() == '/' ? link : placeOf(current).folder + '/' + link;
+    }
+}
+
+std::string temporaryName()
+{
+    static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::uint64_t bits = 0;
+    if (::getrandom(&bits, sizeof bits, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bits))
+        bits = (static_cast<std::uint64_t>(::getpid()) << 32) ^
+               static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    std::string name = ".tintara-sample-";
+    for (int i = 0; i < 8; ++i, bits /= 62)
+        name += Letters[bits % 62];
+    return name;
+}
+
+bool unnamedFilesCanBeLinked()
+{
+    // An unnamed file gets its name through /proc/self/fd.
+    return ::access("/proc/self/fd", X_OK) == 0;
+}
+
+// The new contents while they are written: an unnamed file in the target's
+// folder, which vanishes with the process if the save does not complete. File
+// systems without unnamed files get a short-named one, removed on failure.
+class Temporary {
+public:
+    Temporary(int folder, mode_t mode, bool named) : m_folder(folder)
+    {
+        if (!named && unnamedFilesCanBeLinked()) {
+            m_fd = FileDescriptor(::openat(folder, ".", O_WRONLY | O_TMPFILE | O_CLOEXEC, mode));
+            if (m_fd.valid() || (errno != EOPNOTSUPP && errno != EISDIR))
+                return;
+        }
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            std::string name = temporaryName();
+            m_fd = FileDescriptor(::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+            if (m_fd.valid()) {
+                m_name = std::move(name);
+                return;
+            }
+            if (errno != EEXIST)
+                return;
+        }
+    }
+    ~Temporary()
+    {
+        m_fd.reset();
+        if (!m_name.empty())
+            ::unlinkat(m_folder, m_name.c_str(), 0);
+    }
+    Temporary(const Temporary&) = delete;
+    Temporary& operator=(const Temporary&) = delete;
+
+    int fd() const { return m_fd.get(); }
+    bool valid() const { return m_fd.valid(); }
+    bool named() const { return !m_name.empty(); }
+
+    // Closes the file; false with errno set on a late write error, which some
+    // file systems give only here. An unnamed file stays open until it is linked.
+    bool close() { return m_fd.close(); }
+
+    // Gives the complete file the name, replacing what has it. Returns 0 or errno.
+    int moveTo(const std::string& name, bool replacing)
+    {
+        if (m_name.empty()) {
+            const std::string self = "/proc/self/fd/" + std::to_string(m_fd.get());
+            // A new file is linked straight at its name; a replacement needs
+            // a name of its own first, since a link never replaces.
+            if (!replacing && ::linkat(AT_FDCWD, self.c_str(), m_folder, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+                return 0;
+            if (!replacing && errno != EEXIST)
+                return errno;
+            for (int attempt = 0; m_name.empty(); ++attempt) {
+                std::string temporary = temporaryName();
+                if (::linkat(AT_FDCWD, self.c_str(), m_folder, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0)
+                    m_name = std::move(temporary);
+                else if (errno != EEXIST || attempt == 100)
+                    return errno;
+            }
+        }
+        if (::renameat(m_folder, m_name.c_str(), m_folder, name.c_str()) != 0)
+            return errno;
+        m_name.clear();
+        return 0;
+    }
+
+private:
+    int m_folder;
+    FileDescriptor m_fd;
+    std::string m_name; // while the file has a name other than the target's
+};
+
+ssize_t posixWrite(int fd, const void* data, std::size_t size)
+{
+    return ::write(fd, data, size);
+}
+
+// Writes all bytes; false with errno set when the system refuses some.
+bool writeAll(int fd, const std::vector<unsigned char>& bytes, const WriteFunction& write)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// A replacement keeps what the old file had, or the old file stays.
+void takeOverOwnerAndMode(int fd, const struct stat& old, const std::string& path)
+{
+    struct stat now;
+    if (::fstat(fd, &now) != 0)
+        failWrite(path, errno);
+    if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) && ::fchown(fd, old.st_uid, old.st_gid) != 0)
+        fail("Cannot write file", path, std::string("Its owner and group cannot be kept: ") + std::strerror(errno));
+    if (::fchmod(fd, old.st_mode & 07777) != 0)
+        failWrite(path, errno);
+}
+
+} // namespace
+
+void writeFileAtomically(const std::string& path, const std::vector<unsigned char>& bytes,
+                         const AtomicWriteOptions& options)
+{
+    const Place place = placeOf(finalTarget(path));
+    // Every later step names the file relative to the opened folder: a folder
+    // path near the system's limit leaves room for the temporary's name.
+    FileDescriptor folder(::open(place.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    bool folderSyncs = true;
+    if (!folder.valid() && errno == EACCES) {
+        // A folder that may be written but not listed cannot be flushed.
+        folder = FileDescriptor(::open(place.folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        folderSyncs = false;
+    }
+    if (!folder.valid())
+        failCreate(path, errno);
+
+    struct stat old;
+    const bool replacing = ::fstatat(folder.get(), place.name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
+    if (!replacing && errno != ENOENT)
+        failCreate(path, errno);
+    if (replacing) {
+        if (S_ISDIR(old.st_mode))
+            failCreate(path, EISDIR);
+        // A rename asks only the folder's permission; the file's own counts too.
+        if (::faccessat(folder.get(), place.name.c_str(), W_OK, AT_EACCESS) != 0)
+            failWrite(path, errno);
+        if (old.st_nlink > 1)
+            fail("Cannot write file", path, "It has other hard links, which replacing it would break");
+    }
+
+    // A new file gets the mode that creating it plainly gives (the kernel
+    // applies the umask); a replacement is private until it takes the old mode.
+    Temporary temporary(folder.get(), replacing ? 0600 : 0666, options.namedTemporary);
+    if (!temporary.valid())
+        failCreate(path, errno);
+    if (replacing)
+        takeOverOwnerAndMode(temporary.fd(), old, path);
+    if (!writeAll(temporary.fd(), bytes, options.write ? options.write : WriteFunction(posixWrite)) ||
+        ::fdatasync(temporary.fd()) != 0)
+        failWrite(path, errno);
+    if (temporary.named() && !temporary.close())
+        failWrite(path, errno);
+    if (const int error = temporary.moveTo(place.name, replacing))
+        failCreate(path, error);
+    // The new name is on disk only once the folder is.
+    if (folderSyncs && ::fsync(folder.get()) != 0)
+        failWrite(path, errno);
+}
+
+} // namespace tintara

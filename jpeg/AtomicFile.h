@@ -1,0 +1,37 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tintara {
+
+// How the bytes reach the file: write(2) by default; tests put a failing one here.
+using WriteFunction = std::function<ssize_t(int fd, const void* data, std::size_t size)>;
+
+struct AtomicWriteOptions {
+    WriteFunction write;
+    // Tests: take the way used where the file system has no unnamed files.
+    bool namedTemporary = false;
+};
+
+// Writes bytes to path whole or not at all. The bytes go into a file without
+// a name in the target's folder, are flushed to disk and only then linked over
+// the target, and the folder is flushed too: an existing file is replaced by
+// the complete new contents or left as it was, and a killed save leaves
+// nothing behind (but for the instant between linking a complete replacement
+// under a ".tintara-sample-" name and renaming it over the target, or on file
+// systems without unnamed files, where the temporary has that name throughout).
+// A symbolic link is followed, so it keeps pointing at the new contents; a
+// replaced file keeps its permissions, owner and group. A file that the user
+// may not write, a folder, a file with other hard links (which would keep the
+// old contents) and one whose owner or group could not be kept are not replaced.
+// Throws std::runtime_error, "Cannot create file "<full path>". <reason>" or
+// "Cannot write file "<full path>". <reason>".
+void writeFileAtomically(const std::string& path, const std::vector<unsigned char>& bytes,
+                         const AtomicWriteOptions& options = {});
+
+} // namespace tintara

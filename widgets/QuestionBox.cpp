@@ -1,0 +1,14 @@
+#include "QuestionBox.h"
+
+#include <QMessageBox>
+
+bool QuestionBox::exec(QWidget* parent)
+{
+    if (bool confirmed; answered(&confirmed))
+        return confirmed;
+    QMessageBox box(QMessageBox::Question, parent ? parent->window()->windowTitle() : QString(), m_text,
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}

@@ -12,7 +12,7 @@
 #include "HelpDialog.h"
 #include "MainWindowDesign.h"
 #include "PictureKinds.h"
-#include "PictureReader.h"
+#include "PictureLoader.h"
 #include "RawImage.h"
 #include "RectangleShape.h"
 #include "UserScrollBar.h"
@@ -318,9 +318,15 @@ void MainWindow::openPicture()
 
 void MainWindow::showPictureFile(const QString& fileName)
 {
-    // On failure the view keeps its content and the error box names the file.
-    drawPictureFile(fileName, m_pictureView->raster());
-    m_pictureView->update();
+    // Read off the GUI thread; on failure the view keeps its content and the error box names the file.
+    if (!m_pictureLoader) {
+        m_pictureLoader = new PictureLoader(this);
+        connect(m_pictureLoader, &PictureLoader::loaded, this, [this](const QImage& view) {
+            m_pictureView->raster() = view;
+            m_pictureView->update();
+        });
+    }
+    m_pictureLoader->load(fileName);
 }
 
 void MainWindow::openDroppedFiles(const QList<QUrl>& files)
@@ -329,11 +335,8 @@ void MainWindow::openDroppedFiles(const QList<QUrl>& files)
     if (files.isEmpty())
         return;
     // Only the first file counts; its whole name, however long.
-    const QUrl& first = files.constFirst();
-    if (!first.isLocalFile())
-        return;
-    const QString fileName = first.toLocalFile();
-    if (!isDroppablePictureName(fileName))
+    const QString fileName = localFileOfDroppedUrl(files.constFirst());
+    if (fileName.isEmpty() || !isDroppablePictureName(fileName))
         return;
     m_openDialog->setFileName(fileName); // the next OPEN starts from it
     showPictureFile(fileName);

@@ -23,6 +23,7 @@ struct ButtonDesign;
 struct ColourPanelDesign;
 struct ColumnDesign;
 struct ImagePanelDesign;
+class PictureLoader;
 
 // The main window: the picture view with the picked-colour strip, the colour
 // structure columns, the paint mixer and the swatches.
@@ -91,6 +92,7 @@ private:
     CanvasImage* m_pickedColourStrip = nullptr;
     ColourDialog* m_colourDialog = nullptr;
     OpenFileDialog* m_openDialog = nullptr;
+    PictureLoader* m_pictureLoader = nullptr;
     SaveFileDialog* m_saveDialog = nullptr;
 
     PaintMixer m_mixer;

@@ -1,5 +1,6 @@
 #include "ErrorBoxRecorder.h"
 #include "MainWindowFixture.h"
+#include "PictureLoader.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,11 +37,23 @@ protected:
         });
     }
 
-    // OPEN with the dialog answering a file (or cancelled with nullopt).
+    // OPEN with the dialog answering a file (or cancelled with nullopt),
+    // and the read that it starts waited for.
     void Open(std::optional<QString> file)
     {
         answer = std::move(file);
         Click("Button1");
+        WaitForPicture();
+    }
+
+    PictureLoader* Loader() const { return form->findChild<PictureLoader*>(); }
+
+    // Until the last read asked for has ended: shown, failed or cancelled.
+    void WaitForPicture() const
+    {
+        if (PictureLoader* loader = Loader()) {
+            EXPECT_TRUE(QTest::qWaitFor([loader] { return !loader->isLoading(); }, 60000));
+        }
     }
 
     // A press on the view, and the colour it picked.
@@ -63,6 +76,7 @@ protected:
         ASSERT_TRUE(enter.isAccepted());
         QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(form.get(), &drop);
+        WaitForPicture();
     }
 
     QString Copy(const QString& fixture, const QString& name) const

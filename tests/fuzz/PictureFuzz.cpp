@@ -1,5 +1,7 @@
 // libFuzzer target over the picture reader: any bytes, as a file's content,
-// drawn into the view's raster. Reading may fail, but only with PictureError.
+// read into the view, through every reader (JPEG, PNG, TIFF, the Qt formats,
+// metafiles), the shrinking, orientation and colour management. Reading may
+// fail, but only with PictureError. Seeds: tests/fuzz/corpus/.
 #include "PictureReader.h"
 
 #include <QBuffer>
@@ -13,6 +15,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     static QGuiApplication application(*argc, *argv); // fonts for metafiles with text
+    // Qt's complaints about damaged input would cost more time than the reading.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     return 0;
 }
 

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The short fuzz run of the tests: the fuzz target (built beforehand by
-# scripts/test.sh, never here) over a temporary copy of the fixtures, from a
+# scripts/test.sh, never here) over a temporary copy of the seeds, from a
 # fixed seed, for a fixed number of inputs. Nothing outside the copy is
 # written. Skipped (77) when the target has not been built.
-# Usage: short-run.sh FUZZ-TARGET FIXTURES LSAN-SUPPRESSIONS RUNS
+# Usage: short-run.sh FUZZ-TARGET SEEDS LSAN-SUPPRESSIONS RUNS
 set -euo pipefail
-target=$1 fixtures=$2 suppressions=$3 runs=$4
+target=$1 seeds=$2 suppressions=$3 runs=$4
 if [ ! -x "$target" ]; then
   echo "no fuzz target at $target (scripts/test.sh builds it): skipped"
   exit 77
@@ -13,7 +13,7 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/corpus"
-cp "$fixtures"/* "$work/corpus/"
+cp "$seeds"/* "$work/corpus/"
 cd "$work"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=allocator_may_return_null=1

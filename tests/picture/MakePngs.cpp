@@ -1,14 +1,16 @@
 // Writes the PNG fixtures of the picture tests with libpng: one picture in
 // every colour type and depth PNG has, with and without a transparent colour
 // (tRNS), interlaced and not, and one with an embedded ICC profile. Each is
-// 720 x 540, larger than the view so that it is shrunk while read, made of
-// four quadrants of flat colour (so that their middles are exact whatever
-// the shrinking does), or, for the "checks" pictures, of one-pixel checks
-// whose average only an area average gets right.
-// Usage: make-pngs OUTPUT-FOLDER [ICC-PROFILE]
+// made of four quadrants of flat colour (so that their middles are exact
+// whatever the shrinking does), or, for the "checks" pictures, of one-pixel
+// checks whose average only an area average gets right. The fixtures are
+// 720 x 540, larger than the view so that they are shrunk while read; the
+// fuzzing seeds are tiny.
+// Usage: make-pngs OUTPUT-FOLDER WIDTH HEIGHT [ICC-PROFILE]
 #include <png.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -16,7 +18,7 @@
 
 namespace {
 
-constexpr int Width = 720, Height = 540;
+int Width = 720, Height = 540;
 
 struct Variant {
     const char* name;
@@ -184,19 +186,21 @@ bool Write(const std::string& folder, const Variant& v, const std::string& iccNa
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: make-pngs OUTPUT-FOLDER [ICC-PROFILE]\n");
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: make-pngs OUTPUT-FOLDER WIDTH HEIGHT [ICC-PROFILE]\n");
         return 2;
     }
     const std::string folder = argv[1];
+    Width = std::atoi(argv[2]);
+    Height = std::atoi(argv[3]);
     for (const Variant& v : Variants)
         if (!Write(folder, v, "", ""))
             return 1;
-    if (argc > 2) {
+    if (argc > 4) {
         // The RGB picture again, tagged with the profile (named after its file).
-        std::ifstream in(argv[2], std::ios::binary);
+        std::ifstream in(argv[4], std::ios::binary);
         const std::string icc((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        std::string name = argv[2];
+        std::string name = argv[4];
         name = name.substr(name.find_last_of('/') + 1);
         name = name.substr(0, name.find('.'));
         if (icc.empty() || !Write(folder, Variants[15], name, icc))

@@ -157,11 +157,10 @@ Stop decodeRows(Decoder& decoder, const Layout& layout, png_bytep row, AreaShrin
                 addPixels<png_uint_16>(shrinker, layout, row, y, x0, step, columns);
             else
                 addPixels<png_byte>(shrinker, layout, row, y, x0, step, columns);
-            if ((r & 63) == 0) {
-                if (context.cancelled())
-                    return Stop::Cancelled;
-                context.report((double(pass) * layout.height + r) / total);
-            }
+            // Every row: a row of a very wide picture is already a lot of work.
+            if (context.cancelled())
+                return Stop::Cancelled;
+            context.report((double(pass) * layout.height + r) / total);
         }
     }
     // What follows the picture (text, the end chunk) is not needed.

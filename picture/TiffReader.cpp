@@ -132,9 +132,10 @@ DecodedPicture readTiff(QIODevice& device, const ReadContext& context)
         TIFFGetField(tiff.get(), TIFFTAG_TILELENGTH, &band);
     else
         TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_ROWSPERSTRIP, &band);
-    const std::size_t rowBytes = std::size_t(width) * 4;
-    band = static_cast<uint32_t>(std::clamp<qint64>(band, 1, std::max<qint64>(1, MaxBandBytes / rowBytes)));
-    band = static_cast<uint32_t>(std::min<qint64>(band, height));
+    // A band too large to hold is cut to a multiple of 16 rows, which keeps
+    // whole the blocks of subsampled and JPEG-compressed pictures.
+    const qint64 mostRows = std::max<qint64>(16, qint64(MaxBandBytes / (std::size_t(width) * 4)) & ~qint64(15));
+    band = static_cast<uint32_t>(std::min<qint64>({std::max<qint64>(band, 1), mostRows, height}));
 
     const QSize target = decodeTarget(picture.storedSize, picture.orientation, context.view());
     AreaShrinker shrinker(picture.storedSize, target, 3, 255);

@@ -227,12 +227,19 @@ double Open(const QString& path)
     return Seconds([&] { tintara::readPictureFile(path); });
 }
 
-double MedianOf(int runs, const std::function<double()>& measure)
+// The medians of two measures taken in turn, after one unmeasured warm-up
+// each, so that a machine busy with other work weighs on both alike.
+std::pair<double, double> MediansInTurn(int runs, const std::function<double()>& ours,
+                                        const std::function<double()>& reference)
 {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i)
-        times.push_back(measure());
-    return Median(times);
+    ours();
+    reference();
+    std::vector<double> a, b;
+    for (int i = 0; i < runs; ++i) {
+        a.push_back(ours());
+        b.push_back(reference());
+    }
+    return {Median(a), Median(b)};
 }
 
 // The longest time a read takes to end once asked to stop, asked at a few points under way.
@@ -285,12 +292,16 @@ int main(int argc, char** argv)
         std::printf("%-44s %8.1f ms %8.1f ms %8.2f %6.2f %s\n", what, 1000 * ours, 1000 * reference, ours / reference,
                     goal, ours / reference <= goal ? "met" : "MISSED");
     };
-    double ours = MedianOf(runs, [&] { return Open(jpeg); });
-    row("24 MP JPEG / djpeg -scale 1/8", ours, MedianOf(runs, [&] { return Djpeg(jpeg); }), 1.0);
-    row("tagged (ICC, orientation) / untagged JPEG", MedianOf(runs, [&] { return Open(tagged); }), ours, 1.1);
-    const int pngRuns = std::max(3, runs / 2);
-    row("24 MP 8-bit PNG / bare libpng rows", MedianOf(pngRuns, [&] { return Open(png); }),
-        MedianOf(pngRuns, [&] { return BareLibpng(png); }), 1.1);
+    const auto compare = [&row](const char* what, int times, const std::function<double()>& ours,
+                                const std::function<double()>& reference, double goal) {
+        const auto [a, b] = MediansInTurn(times, ours, reference);
+        row(what, a, b, goal);
+    };
+    compare("24 MP JPEG / djpeg -scale 1/8", runs, [&] { return Open(jpeg); }, [&] { return Djpeg(jpeg); }, 1.0);
+    compare("tagged (ICC, orientation) / untagged JPEG", runs, [&] { return Open(tagged); },
+            [&] { return Open(jpeg); }, 1.1);
+    compare("24 MP 8-bit PNG / bare libpng rows", std::max(3, runs / 2), [&] { return Open(png); },
+            [&] { return BareLibpng(png); }, 1.1);
 
     std::printf("\n%-44s %10s %6s\n", "added peak RSS when opened", "MB", "goal");
     const auto peak = [](const char* what, const QString& path) {

@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 
 #include <cstdint>
 #include <cstdlib>
@@ -17,6 +18,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     static QGuiApplication application(*argc, *argv); // fonts for metafiles with text
     // Qt's complaints about damaged input would cost more time than the reading.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    // A few bytes of GIF or BMP can declare a canvas that Qt fills whole,
+    // up to its limit of 128 MB: legitimate, but slow enough under the
+    // sanitizers to starve the search. Our own readers never allocate by it.
+    QImageReader::setAllocationLimit(8);
     return 0;
 }
 

@@ -18,8 +18,8 @@ struct PixelImage {
 // Shrinks a picture to a smaller size as its rows arrive, each target pixel
 // the exact area average of the source pixels it covers. Rows may come in any
 // order and in parts (tiles, interlacing passes); memory is that of the
-// target, never of the source. Samples of 8 or 16 bits are taken as they are;
-// alpha must already be composited away.
+// target and of a row, never of the source. Samples of 8 or 16 bits are
+// taken as they are; alpha must already be composited away.
 class AreaShrinker {
 public:
     // target must not be larger than source in either direction.
@@ -39,7 +39,7 @@ public:
     void addSpaced(int y, int x0, int step, int count, const std::uint16_t* samples);
 
     // The averages, rounded to 8 bits.
-    PixelImage result() const;
+    PixelImage result();
 
 private:
     template <typename Sample>
@@ -57,13 +57,34 @@ private:
         std::uint32_t first;
     };
 
+    // What a target column takes from a whole row: the source columns
+    // first .. last, all of them at full weight but the first and the last,
+    // which give firstWeight and lastWeight (the same column when first == last).
+    struct Span {
+        std::uint32_t first, last;
+        std::uint32_t firstWeight, lastWeight;
+    };
+    template <typename Sample>
+    void reduceAcross(const Sample* samples);
+    template <typename Sample>
+    void addDown(int y, const Sample* samples);
+    void flushDown();
+
     QSize m_source;
     QSize m_target;
     int m_channels;
     int m_maxSample;
     std::vector<Share> m_columns;
+    std::vector<Span> m_spans;
     std::vector<std::uint64_t> m_row;  // one row reduced across, before it is spread down
     std::vector<std::uint64_t> m_sums; // the target's weighted sums
+    // Whole rows that come in order are first summed down, column by column,
+    // and reduced across once a target row: the cheap way for large pictures.
+    int m_nextRow = 0;
+    int m_downRow = -1;                   // the target row the sums down belong to, if any
+    std::vector<std::uint32_t> m_down8;   // rows of 8-bit samples at full weight
+    std::vector<std::uint64_t> m_down16;  // rows of 16-bit samples at full weight
+    std::vector<std::uint64_t> m_downPart; // rows that give the target row only part of their weight
 };
 
 } // namespace tintara

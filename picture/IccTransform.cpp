@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <memory>
+#include <mutex>
 
 namespace tintara {
 namespace {
@@ -39,20 +40,44 @@ cmsColorSpaceSignature spaceOf(int channels)
     return cmsSigCmykData;
 }
 
-Transform transformFor(const QByteArray& iccProfile, int channels, InkStorage inks)
+Transform createTransform(const QByteArray& iccProfile, int channels, InkStorage inks)
 {
     static const bool silenced = (cmsSetLogErrorHandler(quiet), true);
     (void)silenced;
-    if (iccProfile.isEmpty())
-        return {};
     Profile input(cmsOpenProfileFromMem(iccProfile.constData(), static_cast<cmsUInt32Number>(iccProfile.size())));
     if (!input || cmsGetColorSpace(input.get()) != spaceOf(channels))
         return {};
     const Profile srgb(cmsCreate_sRGBProfile());
     if (!srgb)
         return {};
+    // Without lcms2's one-pixel cache a transform may run on several threads at once.
     return Transform(cmsCreateTransform(input.get(), inputFormat(channels, inks), srgb.get(), TYPE_RGB_8,
-                                        INTENT_RELATIVE_COLORIMETRIC, 0));
+                                        INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOCACHE));
+}
+
+// Making a transform takes longer than applying it to the view's pixels, and
+// photos of one camera carry one profile: the last transform is kept.
+std::shared_ptr<void> transformFor(const QByteArray& iccProfile, int channels, InkStorage inks)
+{
+    if (iccProfile.isEmpty())
+        return {};
+    struct Kept {
+        QByteArray profile;
+        int channels = 0;
+        InkStorage inks = InkStorage::Plain;
+        std::shared_ptr<void> transform;
+    };
+    static std::mutex mutex;
+    static Kept kept;
+    {
+        const std::lock_guard lock(mutex);
+        if (kept.profile == iccProfile && kept.channels == channels && kept.inks == inks)
+            return kept.transform;
+    }
+    std::shared_ptr<void> transform(createTransform(iccProfile, channels, inks).release(), TransformDeleter());
+    const std::lock_guard lock(mutex);
+    kept = {iccProfile, channels, inks, transform};
+    return transform;
 }
 
 // Without a profile: grey spread over the three channels, CMYK by the simple
@@ -84,7 +109,7 @@ QImage toSrgb(const PixelImage& pixels, const QByteArray& iccProfile, InkStorage
     QImage image(pixels.size, QImage::Format_RGB888);
     if (image.isNull())
         return image;
-    if (const Transform transform = transformFor(iccProfile, pixels.channels, inks)) {
+    if (const std::shared_ptr<void> transform = transformFor(iccProfile, pixels.channels, inks)) {
         const int w = pixels.size.width();
         for (int y = 0; y < pixels.size.height(); ++y)
             cmsDoTransform(transform.get(), pixels.pixels.data() + std::size_t(y) * w * pixels.channels,

@@ -4,7 +4,6 @@
 #include "PictureLimits.h"
 
 #include <QIODevice>
-#include <QtEndian>
 
 #include <csetjmp>
 #include <vector>
@@ -15,39 +14,13 @@ namespace tintara {
 namespace {
 
 const QByteArray Signature("\x89PNG\r\n\x1a\n", 8);
-// Ancillary chunks (iCCP, text) are allocated whole; larger ones are damage.
+// libpng allocates a chunk other than the picture data at the length it
+// declares before reading it, so a few hundred damaged bytes could claim
+// gigabytes; a longer chunk than this is refused as damage. (The picture
+// data is read piecewise, within what the declared size can need.)
 constexpr png_alloc_size_t MaxChunkBytes = 16u << 20;
 
 enum class Stop { None, Failed, Cancelled };
-
-// libpng allocates each chunk at the length it declares before reading it,
-// so a few hundred damaged bytes could claim gigabytes. Every chunk of a PNG
-// must fit in the file; a PNG whose chunks do not is damaged and refused.
-bool chunksFitTheFile(QIODevice& device)
-{
-    if (device.isSequential())
-        return true;
-    const qint64 start = device.pos();
-    const qint64 size = device.size() - start;
-    bool fits = true;
-    for (qint64 at = 8; at < size;) {
-        if (!device.seek(start + at) || size - at < 12) {
-            fits = false;
-            break;
-        }
-        const QByteArray header = device.read(8);
-        if (header.size() != 8 || qFromBigEndian<quint32>(header.constData()) > size - at - 12) {
-            fits = false;
-            break;
-        }
-        const qint64 length = qFromBigEndian<quint32>(header.constData());
-        if (header.mid(4, 4) == "IEND")
-            break;
-        at += 12 + length;
-    }
-    device.seek(start);
-    return fits;
-}
 
 void readData(png_structp png, png_bytep data, png_size_t length)
 {
@@ -163,7 +136,8 @@ Stop decodeRows(Decoder& decoder, const Layout& layout, png_bytep row, AreaShrin
             context.report((double(pass) * layout.height + r) / total);
         }
     }
-    // What follows the picture (text, the end chunk) is not needed.
+    // The rest of the file is read too: a file damaged after its picture is refused as any other.
+    png_read_end(png, nullptr);
     return Stop::None;
 }
 
@@ -176,8 +150,6 @@ bool isPng(const QByteArray& head)
 
 DecodedPicture readPng(QIODevice& device, const ReadContext& context)
 {
-    if (!chunksFitTheFile(device))
-        context.fail();
     Decoder decoder(device);
     if (!decoder.info)
         context.fail();

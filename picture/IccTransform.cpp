@@ -74,7 +74,10 @@ std::shared_ptr<void> transformFor(const QByteArray& iccProfile, int channels, I
         if (kept.profile == iccProfile && kept.channels == channels && kept.inks == inks)
             return kept.transform;
     }
-    std::shared_ptr<void> transform(createTransform(iccProfile, channels, inks).release(), TransformDeleter());
+    // A profile that gives no transform is kept too, as none.
+    Transform created = createTransform(iccProfile, channels, inks);
+    const std::shared_ptr<void> transform =
+        created ? std::shared_ptr<void>(created.release(), TransformDeleter()) : nullptr;
     const std::lock_guard lock(mutex);
     kept = {iccProfile, channels, inks, transform};
     return transform;

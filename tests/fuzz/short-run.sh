@@ -18,5 +18,6 @@ cd "$work"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=allocator_may_return_null=1
 export LSAN_OPTIONS="suppressions=$suppressions"
-"$target" -seed=1 -runs="$runs" -rss_limit_mb=2048 -malloc_limit_mb=512 -timeout=30 \
+# libFuzzer's own failure code is 77, which CTest would take for "skipped".
+"$target" -seed=1 -runs="$runs" -rss_limit_mb=2048 -malloc_limit_mb=512 -timeout=30 -error_exitcode=1 -timeout_exitcode=1 \
   -artifact_prefix="$work/" -print_final_stats=1 "$work/corpus"

@@ -252,6 +252,24 @@ TEST(PictureReaderTest, BytesInMemoryReadAsTheirFile)
     }
 }
 
+// Found by fuzzing: a profile that gives no transform, then another profile.
+TEST(PictureReaderTest, AProfileThatDoesNotFitThePixelsIsIgnored)
+{
+    QByteArray unfit = FixtureBytes("photo-AdobeRGB1998.jpg");
+    const qsizetype icc = unfit.indexOf(QByteArray("ICC_PROFILE\0", 12));
+    ASSERT_GT(icc, 0);
+    const qsizetype space = icc + 14 + 16; // after the chunk numbers, the profile's colour space
+    ASSERT_EQ(unfit.mid(space, 4), "RGB ");
+    unfit.replace(space, 4, "GRAY");
+    QBuffer device(&unfit);
+    device.open(QIODevice::ReadOnly);
+    // Taken as sRGB, as if it had no profile.
+    EXPECT_EQ(readPicture(device, QStringLiteral("unfit.jpg")),
+              readPictureFile(QStringLiteral(TINTARA_FIXTURES "/photo.jpg")));
+    for (const char* tagged : {"photo-ProPhotoRGB.jpg", "photo-AdobeRGB1998.jpg"})
+        EXPECT_NO_THROW(readPictureFile(QStringLiteral(TINTARA_FIXTURES "/") + QLatin1String(tagged))) << tagged;
+}
+
 TEST(PictureReaderTest, CancellingStopsEveryReaderAndProgressAdvances)
 {
     QTemporaryDir folder;

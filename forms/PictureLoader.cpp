@@ -4,7 +4,6 @@
 #include "PictureReader.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QProgressDialog>
 #include <QtConcurrent/QtConcurrentRun>
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <jpeglib.h>
+#include <jerror.h>
 
 namespace tintara {
 namespace {
@@ -56,10 +57,16 @@ void errorExit(j_common_ptr codec)
     stopDecoding(codec, Stop::Failed);
 }
 
-// Warnings are about data that libjpeg can read past (stray bytes between
-// markers, common in camera files); a file that ends early is an error of
-// the source below.
-void emitMessage(j_common_ptr, int) {}
+// Most warnings are about data that libjpeg can read past (stray bytes
+// between markers, common in camera files). But picture data cut short by a
+// marker is a damaged file, refused as one that ends early (an error of the
+// source below); libjpeg would go on decoding nothing for every block the
+// frame declares, however many, from a few bytes.
+void emitMessage(j_common_ptr codec, int level)
+{
+    if (level < 0 && codec->err->msg_code == JWRN_HIT_MARKER)
+        stopDecoding(codec, Stop::Failed);
+}
 
 void outputMessage(j_common_ptr) {}
 

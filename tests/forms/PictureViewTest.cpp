@@ -205,7 +205,7 @@ TEST_F(PictureViewTest, BadFilesShowTheErrorAndKeepTheView)
         Write(QStringLiteral("empty.png"), {}),
         Write(QStringLiteral("truncated.jpg"), jpeg.left(jpeg.size() / 3)),
         // found by fuzzing: picture data cut short by an end marker (libjpeg would decode nothing for ever)
-        Write(QStringLiteral("cut-short.jpg"), jpeg.left(jpeg.size() / 2) + "\xFF\xD9"),
+        Write(QStringLiteral("cut-short.jpg"), jpeg.left(jpeg.size() - 40) + "\xFF\xD9"),
         Write(QStringLiteral("truncated.png"), png.left(40)),
         Write(QStringLiteral("text.png"), "this is not a picture\n"),
         Write(QStringLiteral("absurd.png"), absurd),

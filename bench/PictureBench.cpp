@@ -1,7 +1,13 @@
-// Opening a large photo into the 351 x 270 view, against libjpeg-turbo's own
-// `djpeg -scale 1/8` of the same file and against a full decode through Qt, in
-// one run, with the peak RSS that opening adds to an idle program.
-// Goal: at most 1.5 times djpeg's time; peak RSS at most idle + 40 MB.
+// Opening large pictures into the 351 x 270 view, each against a reference
+// in the same run, with the peak RSS that opening adds to an idle program:
+//   24 MP JPEG: at most 1.0 x libjpeg-turbo's own `djpeg -scale 1/8`;
+//   the same JPEG tagged (Adobe RGB profile, EXIF orientation 6): at most
+//     1.1 x the untagged one;
+//   24 MP 8-bit PNG: at most 1.1 x a bare libpng decode of all rows into one
+//     row buffer;
+//   24 MP 16-bit PNG, 48 MP TIFF (striped and tiled): added peak RSS at most
+//     40 MB each;
+//   cancelling a read under way: it ends within 0.2 s.
 // Usage: picture-bench [RUNS]
 #include "PictureReader.h"
 #include "Timing.h"
@@ -10,40 +16,55 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
-#include <QImageReader>
-#include <QImageWriter>
 #include <QTemporaryDir>
 
 #include <jpeglib.h>
+#include <png.h>
+#include <tiffio.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
 
-// A photo-like picture: smooth colour fields with fine grain.
-void PhotoRow(int y, int width, int height, unsigned char* row)
+// A photo-like picture: smooth colour fields with fine grain; 8 or 16 bits.
+template <typename Sample>
+void PhotoRow(int y, int width, int height, Sample* row)
 {
+    constexpr int Max = sizeof(Sample) == 1 ? 255 : 65535;
+    constexpr int Scale = sizeof(Sample) == 1 ? 1 : 257;
     std::uint32_t noise = 2166136261u * static_cast<std::uint32_t>(y + 1);
     for (int x = 0; x < width; ++x) {
         noise = noise * 1664525u + 1013904223u;
         const int grain = static_cast<int>(noise >> 28) - 8;
         const double u = static_cast<double>(x) / width, v = static_cast<double>(y) / height;
-        const int r = static_cast<int>(128 + 100 * std::sin(6 * u + 2 * v)) + grain;
-        const int g = static_cast<int>(128 + 90 * std::sin(4 * v - 3 * u)) + grain;
-        const int b = static_cast<int>(128 + 80 * std::cos(5 * u * v + 1)) + grain;
-        row[3 * x] = static_cast<unsigned char>(std::clamp(r, 0, 255));
-        row[3 * x + 1] = static_cast<unsigned char>(std::clamp(g, 0, 255));
-        row[3 * x + 2] = static_cast<unsigned char>(std::clamp(b, 0, 255));
+        const int r = (static_cast<int>(128 + 100 * std::sin(6 * u + 2 * v)) + grain) * Scale;
+        const int g = (static_cast<int>(128 + 90 * std::sin(4 * v - 3 * u)) + grain) * Scale;
+        const int b = (static_cast<int>(128 + 80 * std::cos(5 * u * v + 1)) + grain) * Scale;
+        row[3 * x] = static_cast<Sample>(std::clamp(r, 0, Max));
+        row[3 * x + 1] = static_cast<Sample>(std::clamp(g, 0, Max));
+        row[3 * x + 2] = static_cast<Sample>(std::clamp(b, 0, Max));
     }
 }
 
-void WriteJpeg(const QString& path, int width, int height)
+// An EXIF block holding only an orientation.
+std::string ExifOrientation(int orientation)
+{
+    const char block[] = {'E', 'x', 'i', 'f', 0, 0, 'I', 'I', 42, 0, 8, 0, 0, 0, 1, 0,
+                          0x12, 0x01, 3, 0, 1, 0, 0, 0, char(orientation), 0, 0, 0, 0, 0, 0, 0};
+    return std::string(block, sizeof block);
+}
+
+void WriteJpeg(const QString& path, int width, int height, bool tagged)
 {
     FILE* file = std::fopen(QFile::encodeName(path).constData(), "wb");
     jpeg_compress_struct codec;
@@ -58,6 +79,14 @@ void WriteJpeg(const QString& path, int width, int height)
     jpeg_set_defaults(&codec);
     jpeg_set_quality(&codec, 90, TRUE);
     jpeg_start_compress(&codec, TRUE);
+    if (tagged) {
+        const std::string exif = ExifOrientation(6);
+        jpeg_write_marker(&codec, JPEG_APP0 + 1, reinterpret_cast<const JOCTET*>(exif.data()),
+                          static_cast<unsigned>(exif.size()));
+        std::ifstream in("/usr/share/color/icc/colord/AdobeRGB1998.icc", std::ios::binary);
+        const std::string icc((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        jpeg_write_icc_profile(&codec, reinterpret_cast<const JOCTET*>(icc.data()), static_cast<unsigned>(icc.size()));
+    }
     std::vector<unsigned char> row(static_cast<std::size_t>(width) * 3);
     JSAMPROW rows[1] = {row.data()};
     for (int y = 0; y < height; ++y) {
@@ -69,14 +98,67 @@ void WriteJpeg(const QString& path, int width, int height)
     std::fclose(file);
 }
 
-void WritePng(const QString& path, int width, int height)
+void WritePng(const QString& path, int width, int height, int depth)
 {
-    QImage image(width, height, QImage::Format_RGB888);
-    for (int y = 0; y < height; ++y)
-        PhotoRow(y, width, height, image.scanLine(y));
-    QImageWriter writer(path, "png");
-    writer.setQuality(20); // faster compression; the file is only read back
-    writer.write(image);
+    FILE* file = std::fopen(QFile::encodeName(path).constData(), "wb");
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_init_io(png, file);
+    png_set_compression_level(png, 2); // quick to write; the file is only read back
+    png_set_IHDR(png, info, width, height, depth, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    if (depth == 16)
+        png_set_swap(png);
+    std::vector<std::uint16_t> row(static_cast<std::size_t>(width) * 3);
+    for (int y = 0; y < height; ++y) {
+        if (depth == 16)
+            PhotoRow(y, width, height, row.data());
+        else
+            PhotoRow(y, width, height, reinterpret_cast<std::uint8_t*>(row.data()));
+        png_write_row(png, reinterpret_cast<png_bytep>(row.data()));
+    }
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    std::fclose(file);
+}
+
+void WriteTiff(const QString& path, int width, int height, bool tiled)
+{
+    TIFF* tiff = TIFFOpen(QFile::encodeName(path).constData(), "w");
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, width);
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, height);
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 3);
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_LZW);
+    const int band = tiled ? 256 : 16;
+    if (tiled) {
+        TIFFSetField(tiff, TIFFTAG_TILEWIDTH, 256);
+        TIFFSetField(tiff, TIFFTAG_TILELENGTH, 256);
+    } else {
+        TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, band);
+    }
+    std::vector<unsigned char> rows(static_cast<std::size_t>(width) * 3 * band);
+    std::vector<unsigned char> tile(256 * 256 * 3);
+    for (int y0 = 0; y0 < height; y0 += band) {
+        const int count = std::min(band, height - y0);
+        for (int r = 0; r < count; ++r)
+            PhotoRow(y0 + r, width, height, rows.data() + static_cast<std::size_t>(r) * width * 3);
+        if (!tiled) {
+            TIFFWriteEncodedStrip(tiff, y0 / band, rows.data(), tmsize_t(count) * width * 3);
+            continue;
+        }
+        for (int x0 = 0; x0 < width; x0 += 256) {
+            std::fill(tile.begin(), tile.end(), 0);
+            for (int r = 0; r < count; ++r)
+                std::copy_n(rows.data() + (static_cast<std::size_t>(r) * width + x0) * 3,
+                            std::min(256, width - x0) * 3, tile.data() + static_cast<std::size_t>(r) * 256 * 3);
+            TIFFWriteTile(tiff, tile.data(), x0, y0, 0, 0);
+        }
+    }
+    TIFFClose(tiff);
 }
 
 long StatusKb(const char* field)
@@ -123,30 +205,64 @@ double Djpeg(const QString& path)
     });
 }
 
-void Measure(const char* title, const QString& path, bool jpeg, int runs)
+// libpng alone: every row of the file decoded into one row buffer, no transformation.
+double BareLibpng(const QString& path)
 {
-    std::vector<double> ours, full, reference;
+    return Seconds([&] {
+        FILE* file = std::fopen(QFile::encodeName(path).constData(), "rb");
+        png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+        png_infop info = png_create_info_struct(png);
+        png_init_io(png, file);
+        png_read_info(png, info);
+        std::vector<png_byte> row(png_get_rowbytes(png, info));
+        for (png_uint_32 y = 0; y < png_get_image_height(png, info); ++y)
+            png_read_row(png, row.data(), nullptr);
+        png_destroy_read_struct(&png, &info, nullptr);
+        std::fclose(file);
+    });
+}
+
+double Open(const QString& path)
+{
+    return Seconds([&] { tintara::readPictureFile(path); });
+}
+
+// The medians of two measures taken in turn, after one unmeasured warm-up
+// each, so that a machine busy with other work weighs on both alike.
+std::pair<double, double> MediansInTurn(int runs, const std::function<double()>& ours,
+                                        const std::function<double()>& reference)
+{
+    ours();
+    reference();
+    std::vector<double> a, b;
     for (int i = 0; i < runs; ++i) {
-        ours.push_back(Seconds([&] {
-            QImage raster(351, 270, QImage::Format_RGB888);
-            tintara::drawPictureFile(path, raster);
-        }));
-        full.push_back(Seconds([&] {
-            QImageReader reader(path);
-            const QImage image = reader.read();
-            if (image.isNull())
-                std::fprintf(stderr, "full decode failed: %s\n", qPrintable(reader.errorString()));
-        }));
-        if (jpeg)
-            reference.push_back(Djpeg(path));
+        a.push_back(ours());
+        b.push_back(reference());
     }
-    std::printf("%s\n  open into the view: %.1f ms, added peak RSS %.1f MB (goal <= 40)\n", title, 1000 * Median(ours),
-                AddedPeakMb(path));
-    std::printf("  full decode through Qt: %.1f ms (%.1f times the open)\n", 1000 * Median(full),
-                Median(full) / Median(ours));
-    if (jpeg)
-        std::printf("  djpeg -scale 1/8: %.1f ms; ratio open / djpeg %.2f (goal <= 1.5)\n", 1000 * Median(reference),
-                    Median(ours) / Median(reference));
+    return {Median(a), Median(b)};
+}
+
+// The longest time a read takes to end once asked to stop, asked at a few points under way.
+double CancelLatency(const QString& path)
+{
+    double longest = 0;
+    for (const int afterMs : {50, 150, 400}) {
+        std::atomic<bool> cancel{false};
+        std::thread reader([&] {
+            tintara::ReadControl control;
+            control.cancel = &cancel;
+            try {
+                tintara::readPictureFile(path, control);
+            } catch (const tintara::PictureCancelled&) {
+            }
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(afterMs));
+        const auto start = std::chrono::steady_clock::now();
+        cancel = true;
+        reader.join();
+        longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return longest;
 }
 
 } // namespace
@@ -158,16 +274,51 @@ int main(int argc, char** argv)
     if (argc == 3 && std::string(argv[1]) == "--peak")
         return PrintAddedPeak(QString::fromLocal8Bit(argv[2]));
     const int runs = argc > 1 ? std::atoi(argv[1]) : 7;
-    QImageReader::setAllocationLimit(0); // the full-decode reference needs it; ours never does
     QTemporaryDir folder;
-    const QString jpeg6000 = folder.filePath(QStringLiteral("6000x4000.jpg"));
-    const QString jpeg8000 = folder.filePath(QStringLiteral("8000x6000.jpg"));
-    const QString png6000 = folder.filePath(QStringLiteral("6000x4000.png"));
-    WriteJpeg(jpeg6000, 6000, 4000);
-    WriteJpeg(jpeg8000, 8000, 6000);
-    WritePng(png6000, 6000, 4000);
-    Measure("6000 x 4000 JPEG", jpeg6000, true, runs);
-    Measure("8000 x 6000 JPEG", jpeg8000, true, runs);
-    Measure("6000 x 4000 PNG", png6000, false, std::max(3, runs / 2));
+    const auto file = [&folder](const char* name) { return folder.filePath(QString::fromLatin1(name)); };
+    const QString jpeg = file("6000x4000.jpg"), tagged = file("6000x4000-tagged.jpg");
+    const QString png = file("6000x4000.png"), png16 = file("6000x4000-16.png");
+    const QString tiff = file("8000x6000.tif"), tiled = file("8000x6000-tiled.tif");
+    std::fprintf(stderr, "writing the pictures...\n");
+    WriteJpeg(jpeg, 6000, 4000, false);
+    WriteJpeg(tagged, 6000, 4000, true);
+    WritePng(png, 6000, 4000, 8);
+    WritePng(png16, 6000, 4000, 16);
+    WriteTiff(tiff, 8000, 6000, false);
+    WriteTiff(tiled, 8000, 6000, true);
+
+    std::printf("%-44s %10s %10s %8s %6s\n", "measure", "ours", "reference", "ratio", "goal");
+    const auto row = [](const char* what, double ours, double reference, double goal) {
+        std::printf("%-44s %8.1f ms %8.1f ms %8.2f %6.2f %s\n", what, 1000 * ours, 1000 * reference, ours / reference,
+                    goal, ours / reference <= goal ? "met" : "MISSED");
+    };
+    const auto compare = [&row](const char* what, int times, const std::function<double()>& ours,
+                                const std::function<double()>& reference, double goal) {
+        const auto [a, b] = MediansInTurn(times, ours, reference);
+        row(what, a, b, goal);
+    };
+    compare("24 MP JPEG / djpeg -scale 1/8", runs, [&] { return Open(jpeg); }, [&] { return Djpeg(jpeg); }, 1.0);
+    compare("tagged (ICC, orientation) / untagged JPEG", runs, [&] { return Open(tagged); },
+            [&] { return Open(jpeg); }, 1.1);
+    compare("24 MP 8-bit PNG / bare libpng rows", std::max(3, runs / 2), [&] { return Open(png); },
+            [&] { return BareLibpng(png); }, 1.1);
+
+    std::printf("\n%-44s %10s %6s\n", "added peak RSS when opened", "MB", "goal");
+    const auto peak = [](const char* what, const QString& path) {
+        const double mb = AddedPeakMb(path);
+        std::printf("%-44s %10.1f %6d %s\n", what, mb, 40, mb >= 0 && mb <= 40 ? "met" : "MISSED");
+    };
+    peak("24 MP JPEG", jpeg);
+    peak("24 MP 8-bit PNG", png);
+    peak("24 MP 16-bit PNG", png16);
+    peak("48 MP 8-bit TIFF, strips", tiff);
+    peak("48 MP 8-bit TIFF, tiles", tiled);
+
+    std::printf("\n%-44s %10s %6s\n", "cancelled under way: ends within", "ms", "goal");
+    for (const auto& [what, path] : {std::pair{"24 MP JPEG", jpeg}, std::pair{"24 MP 16-bit PNG", png16},
+                                     std::pair{"48 MP TIFF, tiles", tiled}}) {
+        const double latency = CancelLatency(path);
+        std::printf("%-44s %10.1f %6d %s\n", what, 1000 * latency, 200, latency <= 0.2 ? "met" : "MISSED");
+    }
     return 0;
 }

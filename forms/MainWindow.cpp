@@ -16,7 +16,7 @@
 #include "MainWindowDesign.h"
 #include "PaletteFile.h"
 #include "PictureKinds.h"
-#include "PictureReader.h"
+#include "PictureLoader.h"
 #include "QuestionBox.h"
 #include "RawImage.h"
 #include "RectangleShape.h"
@@ -377,20 +377,28 @@ void MainWindow::openPicture()
         showPictureFile(m_openDialog->fileName());
 }
 
+// Pictures are read off the GUI thread; on failure the view keeps its content
+// and the error box names the file.
+PictureLoader& MainWindow::pictureLoader()
+{
+    if (!m_pictureLoader) {
+        m_pictureLoader = new PictureLoader(this);
+        connect(m_pictureLoader, &PictureLoader::loaded, this, [this](const QImage& view) {
+            m_pictureView->raster() = view;
+            m_pictureView->update();
+        });
+    }
+    return *m_pictureLoader;
+}
+
 void MainWindow::showPictureFile(const QString& fileName)
 {
-    // On failure the view keeps its content and the error box names the file.
-    drawPictureFile(fileName, m_pictureView->raster());
-    m_pictureView->update();
+    pictureLoader().load(fileName);
 }
 
 void MainWindow::showPictureBytes(const QByteArray& bytes, const QString& name)
 {
-    QByteArray copy = bytes;
-    QBuffer device(&copy);
-    device.open(QIODevice::ReadOnly);
-    drawPicture(device, name, m_pictureView->raster());
-    m_pictureView->update();
+    pictureLoader().load(bytes, name);
 }
 
 void MainWindow::openDroppedFiles(const QList<QUrl>& files)
@@ -399,11 +407,8 @@ void MainWindow::openDroppedFiles(const QList<QUrl>& files)
     if (files.isEmpty())
         return;
     // Only the first file counts; its whole name, however long.
-    const QUrl& first = files.constFirst();
-    if (!first.isLocalFile())
-        return;
-    const QString fileName = first.toLocalFile();
-    if (!isDroppablePictureName(fileName))
+    const QString fileName = localFileOfDroppedUrl(files.constFirst());
+    if (fileName.isEmpty() || !isDroppablePictureName(fileName))
         return;
     m_openDialog->setFileName(fileName); // the next OPEN starts from it
     showPictureFile(fileName);

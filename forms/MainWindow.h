@@ -28,6 +28,7 @@ struct ButtonDesign;
 struct ColourPanelDesign;
 struct ColumnDesign;
 struct ImagePanelDesign;
+class PictureLoader;
 
 // The main window: the picture view with the picked-colour strip, the colour
 // structure columns, the paint mixer and the swatches.
@@ -93,6 +94,7 @@ private:
     void loadPalette();
 
     // The shared steps of the handlers.
+    PictureLoader& pictureLoader();
     void showPictureFile(const QString& fileName);
     // Asks before an existing file is replaced with `replacement`; true to go on.
     bool mayReplace(const QString& fileName, const QString& replacement);
@@ -123,6 +125,7 @@ private:
     CanvasImage* m_pickedColourStrip = nullptr;
     ColourDialog* m_colourDialog = nullptr;
     OpenFileDialog* m_openDialog = nullptr;
+    PictureLoader* m_pictureLoader = nullptr;
     SaveFileDialog* m_saveDialog = nullptr;
     SaveFileDialog* m_paletteSaveDialog = nullptr;
     OpenFileDialog* m_paletteOpenDialog = nullptr;

@@ -1,6 +1,7 @@
 #include "PictureKinds.h"
 
 #include <QStringList>
+#include <QUrl>
 
 namespace tintara {
 namespace {
@@ -51,6 +52,19 @@ bool isDroppablePictureName(const QString& fileName)
         if (extension == QLatin1Char('.') + QLatin1String(kind.extension))
             return true;
     return false;
+}
+
+QString localFileOfDroppedUrl(const QUrl& url)
+{
+    if (!url.isValid() || url.scheme().compare(QLatin1String("file"), Qt::CaseInsensitive) != 0)
+        return {};
+    const QString host = url.host();
+    if (!host.isEmpty() && host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) != 0)
+        return {};
+    const QString path = url.path(QUrl::FullyDecoded);
+    if (!path.startsWith(QLatin1Char('/')))
+        return {};
+    return path;
 }
 
 QString openDialogFilter()

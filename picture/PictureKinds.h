@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QUrl;
+
 namespace tintara {
 
 // The extension of a file name, lower-cased in ASCII: from the last dot that
@@ -11,6 +13,11 @@ QString lowerExtensionOf(const QString& fileName);
 
 // Whether a file dropped on the window is taken as a picture, by its extension.
 bool isDroppablePictureName(const QString& fileName);
+
+// The local file a dropped address names, or an empty string when it names
+// none: only "file" addresses with no host or "localhost" and an absolute
+// path are files of this machine.
+QString localFileOfDroppedUrl(const QUrl& url);
 
 // The open dialog's filter: "All" first, then one entry a kind, as
 // "description|patterns" pairs.

@@ -1,131 +1,128 @@
 #include "PictureReader.h"
 
+#include "JpegReader.h"
 #include "Metafile.h"
 #include "PictureFit.h"
+#include "PngReader.h"
+#include "QtPictureReader.h"
+#include "TiffReader.h"
+#include "ViewRaster.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
-#include <QtEndian>
 
-#include <algorithm>
-#include <functional>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <new>
 
 namespace tintara {
 namespace {
 
-// The view is cleared to white, then the picture is drawn into the rectangle
-// (parts outside the raster are cut off; an empty rectangle draws nothing).
-void clearAndDraw(QImage& raster, const FitRect& rect, const std::function<void(QPainter&, const QRect&)>& draw)
-{
-    raster.fill(Qt::white);
-    if (rect.width <= 0 || rect.height <= 0)
-        return;
-    QPainter painter(&raster);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.setRenderHint(QPainter::Antialiasing);
-    draw(painter, QRect(rect.x, rect.y, rect.width, rect.height));
-}
-
-void drawMetafile(MetafileKind kind, QIODevice& device, const QString& fileName, QImage& raster)
+QImage readMetafile(MetafileKind kind, QIODevice& device, const ReadContext& context)
 {
     if (device.size() > MaxMetafileBytes)
-        throw PictureError(fileName);
+        context.fail();
     const QByteArray svg = metafileToSvg(kind, device.readAll());
     QSvgRenderer renderer(svg);
     const QSize size = renderer.defaultSize();
     if (!renderer.isValid() || size.isEmpty())
-        throw PictureError(fileName);
+        context.fail();
+    // Drawn straight into its rectangle: a drawing has no pixels to shrink.
+    QImage raster(context.view(), QImage::Format_RGB888);
+    raster.fill(Qt::white);
     const FitRect rect = fitPicture(size.width(), size.height(), raster.width(), raster.height());
-    clearAndDraw(raster, rect, [&renderer](QPainter& painter, const QRect& target) { renderer.render(&painter, target); });
+    if (rect.width > 0 && rect.height > 0) {
+        QPainter painter(&raster);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter, QRect(rect.x, rect.y, rect.width, rect.height));
+    }
+    return raster;
 }
 
-// libpng allocates each chunk at the length it declares before reading it,
-// so a few hundred damaged bytes could claim gigabytes. Every chunk of a PNG
-// must fit in the file; a PNG whose chunks do not is damaged and refused.
-bool pngChunksFitTheFile(QIODevice& device)
+QImage readAny(QIODevice& device, const ReadContext& context)
 {
-    static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
-    if (device.peek(8) != signature || device.isSequential())
-        return true;
-    const qint64 start = device.pos();
-    const qint64 size = device.size() - start;
-    bool fits = true;
-    for (qint64 at = 8; at < size;) {
-        if (!device.seek(start + at) || size - at < 12) {
-            fits = false;
-            break;
-        }
-        const QByteArray header = device.read(8);
-        if (header.size() != 8 || qFromBigEndian<quint32>(header.constData()) > size - at - 12) {
-            fits = false;
-            break;
-        }
-        const qint64 length = qFromBigEndian<quint32>(header.constData());
-        if (header.mid(4, 4) == "IEND")
-            break;
-        at += 12 + length;
-    }
-    device.seek(start);
-    return fits;
+    const QByteArray head = device.peek(64);
+    if (const MetafileKind kind = metafileKindOf(head); kind != MetafileKind::None)
+        return readMetafile(kind, device, context);
+    DecodedPicture picture;
+    if (isJpeg(head))
+        picture = readJpeg(device, context);
+    else if (isPng(head))
+        picture = readPng(device, context);
+    else if (isTiff(head))
+        picture = readTiff(device, context);
+    else
+        picture = readWithQt(device, context);
+    context.checkCancelled();
+    return viewRaster(picture, context.view());
 }
 
-void drawRasterPicture(QIODevice& device, const QString& fileName, QImage& raster)
+// Opens without blocking, so that a named pipe put in the file's place cannot
+// hang the program, then checks what was opened, not the name.
+int openRegularFile(const QString& fileName)
 {
-    if (!pngChunksFitTheFile(device))
-        throw PictureError(fileName);
-    QImageReader reader(&device);
-    reader.setDecideFormatFromContent(true);
-    if (!reader.canRead())
-        throw PictureError(fileName);
-    const QSize declared = reader.size();
-    if (declared.isValid() && declared.isEmpty())
-        throw PictureError(fileName);
-    if (declared.isValid() && qint64(declared.width()) * declared.height() > MaxDeclaredPixels)
-        throw PictureError(fileName);
-
-    if (declared.isValid() && reader.supportsOption(QImageIOHandler::ScaledSize)) {
-        // Decode at the size it is drawn at: JPEG through the codec's DCT
-        // scaling, PNG row by row; never full size just to be shrunk.
-        const FitRect rect = fitPicture(declared.width(), declared.height(), raster.width(), raster.height());
-        const QSize drawn(std::max(rect.width, 1), std::max(rect.height, 1));
-        if (drawn.width() < declared.width() && drawn.height() < declared.height())
-            reader.setScaledSize(drawn);
+    if (fileName.isEmpty() || fileName.contains(QChar(0)))
+        return -1; // a name the system would cut short names another file
+    const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return -1;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return -1;
     }
-    const QImage picture = reader.read();
-    if (picture.isNull())
-        throw PictureError(fileName);
-    // The picture's own size decides the fit, even when it was decoded smaller.
-    const QSize size = declared.isValid() ? declared : picture.size();
-    const FitRect rect = fitPicture(size.width(), size.height(), raster.width(), raster.height());
-    clearAndDraw(raster, rect, [&picture](QPainter& painter, const QRect& target) { painter.drawImage(target, picture); });
+    return fd;
 }
 
 } // namespace
 
 PictureError::PictureError(const QString& fileName)
-    : std::runtime_error(QStringLiteral("The file \"%1\" could not be opened as a picture.").arg(fileName).toStdString())
+    : std::runtime_error(QStringLiteral("The file \"%1\" could not be opened as a picture.")
+                             .arg(QString(fileName).replace(QChar(0), QStringLiteral("%00")))
+                             .toStdString())
 {
+}
+
+QImage readPicture(QIODevice& device, const QString& fileName, const ReadControl& control, QSize view)
+{
+    const ReadContext context(control, fileName, view);
+    try {
+        return readAny(device, context);
+    } catch (const PictureCancelled&) {
+        throw;
+    } catch (const PictureError&) {
+        throw;
+    } catch (const std::exception&) {
+        // Out of memory or a size no container takes: the picture is too much.
+        throw PictureError(fileName);
+    }
+}
+
+QImage readPictureFile(const QString& fileName, const ReadControl& control, QSize view)
+{
+    const int fd = openRegularFile(fileName);
+    if (fd < 0)
+        throw PictureError(fileName);
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        throw PictureError(fileName);
+    }
+    return readPicture(file, fileName, control, view);
 }
 
 void drawPictureFile(const QString& fileName, QImage& raster)
 {
-    if (!QFileInfo(fileName).isFile())
-        throw PictureError(fileName);
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw PictureError(fileName);
-    drawPicture(file, fileName, raster);
+    raster = readPictureFile(fileName, {}, raster.size()).convertToFormat(raster.format());
 }
 
 void drawPicture(QIODevice& device, const QString& fileName, QImage& raster)
 {
-    if (const MetafileKind kind = metafileKindOf(device.peek(64)); kind != MetafileKind::None)
-        drawMetafile(kind, device, fileName, raster);
-    else
-        drawRasterPicture(device, fileName, raster);
+    raster = readPicture(device, fileName, {}, raster.size()).convertToFormat(raster.format());
 }
 
 } // namespace tintara

@@ -8,8 +8,8 @@ packages=(
   build-essential cmake pkg-config ninja-build
   # Qt 6 widgets, the platform plugins (xcb, offscreen) and image formats
   qt6-base-dev qt6-qpa-plugins qt6-image-formats-plugins qt6-svg-dev
-  # JPEG samples
-  libjpeg62-turbo-dev zlib1g-dev
+  # JPEG samples; the picture reader's own JPEG, PNG and TIFF decoding and its colour management
+  libjpeg62-turbo-dev zlib1g-dev libpng-dev libtiff-dev liblcms2-dev
   # metafiles: EMF to SVG, WMF through its SVG device; fixtures written with libEMF and libuemf
   libemf2svg-dev libwmf-dev libemf-dev libuemf-dev
   # the fonts the WMF renderer needs before it draws anything
@@ -28,8 +28,10 @@ packages=(
   lintian
   # the Wayland end-to-end test: a headless compositor and Qt's Wayland platform
   weston qt6-wayland
-  # the reference encoder of the sample tests and decoder of the picture benchmark
-  libjpeg-turbo-progs
+  # reference encoders, decoders and converters the sample and picture tests and benchmarks compare with: cjpeg, djpeg, libtiff's
+  # tools, lcms2's jpgicc/tificc with colord's profiles, netpbm's libpng-based pngtopam; exiftool
+  # writes the orientation of the fixtures
+  libjpeg-turbo-progs libtiff-tools liblcms2-utils colord-data netpbm libimage-exiftool-perl
   # the chart generator
   python3
   # references for colours in and out: the real X clipboard, and GIMP's own palettes

@@ -3,6 +3,9 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 bash "$root/scripts/build.sh"
+# The fuzz target for the short fuzz run among the tests, built here so that
+# the tests themselves install and build nothing.
+bash "$root/scripts/fuzz-picture.sh" --build-only
 if [ "${TINTARA_SANITIZE:-0}" = 1 ]; then
   build=${TINTARA_BUILD_DIR:-$root/build-asan}
   export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"

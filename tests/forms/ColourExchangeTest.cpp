@@ -81,13 +81,6 @@ protected:
 
     static void SetClipboardText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
 
-    // Keys go to the active window, as after a menu or a dialog closed the window system makes it again.
-    void Key(QKeySequence keys)
-    {
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == form.get(); }));
-        QTest::keySequence(form.get(), keys);
-    }
 
     void Drop(const char* place, QMimeData* data)
     {
@@ -273,6 +266,7 @@ TEST_F(ColourExchangeTest, CtrlVDrawsAPictureAndOpensAFile)
     data->setData(QStringLiteral("image/png"), png);
     QGuiApplication::clipboard()->setMimeData(data);
     Key(QKeySequence::Paste);
+    WaitForPicture();
     EXPECT_EQ(Picture().pixelColor(88, 135), QColor(18, 164, 200));
     EXPECT_EQ(Picture().pixelColor(263, 135), QColor(240, 224, 16));
     QTest::mouseClick(Get("Image1"), Qt::LeftButton, {}, QPoint(263, 135));
@@ -285,6 +279,7 @@ TEST_F(ColourExchangeTest, CtrlVDrawsAPictureAndOpensAFile)
         Get<CanvasImage>("Image1")->raster().fill(Qt::black);
         SetClipboardText(text);
         Key(QKeySequence::Paste);
+        WaitForPicture();
         EXPECT_EQ(Picture().pixelColor(88, 135), QColor(Qt::red)) << text.toStdString();
     }
 }
@@ -296,6 +291,7 @@ TEST_F(ColourExchangeTest, ClipboardContentThatIsNoColourNorPictureChangesNothin
     for (const char* text : {"hello", "#12345", "transparent", "relative/name.png", ""}) {
         SetClipboardText(QString::fromUtf8(text));
         Key(QKeySequence::Paste);
+        WaitForPicture();
         EXPECT_EQ(AllColours(), before) << text;
     }
     QGuiApplication::clipboard()->clear();
@@ -312,6 +308,7 @@ TEST_F(ColourExchangeTest, ABrokenPictureOnTheClipboardGetsTheMessageAFileWould)
     data->setData(QStringLiteral("image/png"), QByteArray("\x89PNG\r\n\x1a\nbroken", 14));
     QGuiApplication::clipboard()->setMimeData(data);
     Key(QKeySequence::Paste);
+    WaitForPicture();
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("The file \"clipboard image\" could not be opened as a picture."));
     EXPECT_EQ(Picture(), picture);

@@ -7,10 +7,12 @@
 #include "ColourMime.h"
 #include "Dialogs.h"
 #include "MainWindow.h"
+#include "PictureLoader.h"
 #include "UserScrollBar.h"
 
 #include "ScrollBarParts.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -50,6 +52,24 @@ protected:
     Colour StripColour() const { return fromQColor(Get<CanvasImage>("Image2")->canvas().brushColor()); }
     QString Caption(const char* label) const { return Get<QLabel>(label)->text(); }
     bool Carrying() const { return Get<QLabel>("Label9")->isVisible(); }
+
+    // Keys go to the active window, as after a menu or a dialog closed the window system makes it again.
+    void Key(QKeySequence keys)
+    {
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == form.get(); }));
+        QTest::keySequence(form.get(), keys);
+    }
+
+    PictureLoader* Loader() const { return form->findChild<PictureLoader*>(); }
+
+    // Until the last picture read asked for has ended: shown, failed or cancelled.
+    void WaitForPicture() const
+    {
+        if (PictureLoader* loader = Loader()) {
+            EXPECT_TRUE(QTest::qWaitFor([loader] { return !loader->isLoading(); }, 60000));
+        }
+    }
 
     // A click on the up or down arrow of a vertical slider, wherever the style draws it.
     void ClickArrow(const char* scrollBar, bool up) const

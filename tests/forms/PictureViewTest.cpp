@@ -1,14 +1,22 @@
 #include "ErrorBoxRecorder.h"
 #include "MainWindowFixture.h"
+#include "PictureLoader.h"
+#include "picture/ReferenceDecoding.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
 #include <QTemporaryDir>
 
+#include <QKeyEvent>
+#include <QProgressDialog>
+
 #include <zlib.h>
+
+#include <fstream>
 
 #include <optional>
 
@@ -36,12 +44,16 @@ protected:
         });
     }
 
-    // OPEN with the dialog answering a file (or cancelled with nullopt).
-    void Open(std::optional<QString> file)
+    // OPEN with the dialog answering a file (or cancelled with nullopt),
+    // and the read that it starts waited for.
+    void Open(std::optional<QString> file, bool wait = true)
     {
         answer = std::move(file);
         Click("Button1");
+        if (wait)
+            WaitForPicture();
     }
+
 
     // A press on the view, and the colour it picked.
     Colour Pick(QPoint at) const
@@ -53,7 +65,7 @@ protected:
     QImage View() const { return Get<CanvasImage>("Image1")->picture(); }
 
     // Drops files on the window as a file manager does.
-    void Drop(const QList<QUrl>& urls) const
+    void Drop(const QList<QUrl>& urls, bool wait = true) const
     {
         QMimeData data;
         data.setUrls(urls);
@@ -63,6 +75,8 @@ protected:
         ASSERT_TRUE(enter.isAccepted());
         QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(form.get(), &drop);
+        if (wait)
+            WaitForPicture();
     }
 
     QString Copy(const QString& fixture, const QString& name) const
@@ -182,6 +196,8 @@ TEST_F(PictureViewTest, BadFilesShowTheErrorAndKeepTheView)
     const QString cases[] = {
         Write(QStringLiteral("empty.png"), {}),
         Write(QStringLiteral("truncated.jpg"), jpeg.left(jpeg.size() / 3)),
+        // found by fuzzing: picture data cut short by an end marker (libjpeg would decode nothing for ever)
+        Write(QStringLiteral("cut-short.jpg"), jpeg.left(jpeg.size() - 40) + "\xFF\xD9"),
         Write(QStringLiteral("truncated.png"), png.left(40)),
         Write(QStringLiteral("text.png"), "this is not a picture\n"),
         Write(QStringLiteral("absurd.png"), absurd),
@@ -266,6 +282,207 @@ TEST_F(PictureViewTest, ALongDroppedNameIsUsedWhole)
     Drop({QUrl::fromLocalFile(path)});
     ExpectQuadrants(0);
     EXPECT_EQ(Get<OpenFileDialog>("OpenDialog1")->fileName(), path);
+}
+
+// The phone photo: stored landscape with EXIF orientation 6, in Adobe RGB.
+// What a colour-managed viewer shows: lcms2's jpgicc into sRGB, turned a
+// quarter clockwise by netpbm's pamflip.
+const QString PhonePhoto = QStringLiteral("photo-AdobeRGB1998-orientation-6.jpg");
+const QString PhonePhotoReference =
+    QStringLiteral("jpgicc -t1 -q100 %1 out.jpg >/dev/null && djpeg out.jpg | pamflip -cw");
+
+TEST_F(PictureViewTest, APhonePhotoStandsUprightInItsColoursThroughOpenDropAndPaste)
+{
+    const QString path = Copy(PhonePhoto, PhonePhoto);
+    const QImage reference = testing_support::referenceDecoding(PhonePhotoReference, path);
+    ASSERT_EQ(reference.size(), QSize(480, 640));
+    for (const char* way : {"opened", "dropped", "pasted"}) {
+        SCOPED_TRACE(way);
+        Open(Fixtures + QStringLiteral("/quadrants.png"));
+        if (qstrcmp(way, "dropped") == 0) {
+            Drop({QUrl::fromLocalFile(path)});
+        } else if (qstrcmp(way, "pasted") == 0) {
+            QFile photo(path);
+            ASSERT_TRUE(photo.open(QIODevice::ReadOnly));
+            auto* data = new QMimeData;
+            data->setData(QStringLiteral("image/jpeg"), photo.readAll());
+            QGuiApplication::clipboard()->setMimeData(data);
+            Key(QKeySequence::Paste);
+            WaitForPicture();
+        } else {
+            Open(path);
+        }
+        testing_support::expectViewMatches(View(), reference, 2, true, PhonePhoto.toStdString());
+        // Upright, the photo is portrait: white beside it.
+        EXPECT_EQ(Pick(QPoint(30, 135)), colours::white);
+        // A pick takes the colour the photo means, at the place it means:
+        // the stored top-left quadrant is upright the top-right one.
+        const QColor want = reference.pixelColor(360, 160);
+        const Colour picked = Pick(QPoint(74 + 202 * 3 / 4, 270 / 4));
+        EXPECT_TRUE(Near(picked, fromQColor(want), 2)) << std::hex << picked << " for " << want.name().toStdString();
+    }
+}
+
+// Writes a PNG of 30000 x 30000 one-bit pixels (a few hundred KB): minutes of
+// decoding for a reader without a way out.
+QString WriteHeavyPng(const QString& path)
+{
+    constexpr quint32 Side = 30000;
+    std::ofstream out(path.toStdString(), std::ios::binary);
+    const auto be32 = [](quint32 v) { return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; };
+    const auto chunk = [&](const char* type, const std::string& data) {
+        const std::string body = std::string(type, 4) + data;
+        out << be32(quint32(data.size())) << body
+            << be32(quint32(crc32(0, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size()))));
+    };
+    out << "\x89PNG\r\n\x1a\n";
+    chunk("IHDR", be32(Side) + be32(Side) + std::string{1, 0, 0, 0, 0});
+    std::string row(1 + Side / 8, char(0x55));
+    row[0] = 0;
+    z_stream z{};
+    deflateInit(&z, 9);
+    std::string compressed;
+    std::vector<Bytef> buffer(1 << 16);
+    for (quint32 y = 0; y <= Side; ++y) {
+        const bool last = y == Side;
+        z.next_in = reinterpret_cast<Bytef*>(last ? nullptr : row.data());
+        z.avail_in = last ? 0 : uInt(row.size());
+        do {
+            z.next_out = buffer.data();
+            z.avail_out = uInt(buffer.size());
+            deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
+            compressed.append(reinterpret_cast<char*>(buffer.data()), buffer.size() - z.avail_out);
+        } while (z.avail_out == 0);
+    }
+    deflateEnd(&z);
+    chunk("IDAT", compressed);
+    chunk("IEND", "");
+    return path;
+}
+
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+TEST_F(PictureViewTest, CancellingAHeavyPictureLeavesEverythingAsItWas)
+{
+    const QString heavy = WriteHeavyPng(scratch.filePath(QStringLiteral("heavy.png")));
+    enum class Way { CancelButton, Escape };
+    for (const Way way : {Way::CancelButton, Way::Escape}) {
+        SCOPED_TRACE(way == Way::Escape ? "Esc" : "Cancel");
+        Open(Fixtures + QStringLiteral("/quadrants.png"));
+        Pick(LeftHalf);
+        const QImage before = form->grab().toImage();
+
+        Open(heavy, false);
+        // The busy cursor at once, the progress window after half a second.
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
+        PictureLoader* loader = Loader();
+        ASSERT_NE(loader, nullptr);
+        EXPECT_EQ(loader->progressDialog(), nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([loader] { return loader->progressDialog() && loader->progressDialog()->isVisible(); },
+                                    10000));
+        QProgressDialog* dialog = loader->progressDialog();
+        EXPECT_TRUE(dialog->isModal());
+        // Meanwhile the window repaints.
+        PaintCounter counter;
+        Get<CanvasImage>("Image1")->installEventFilter(&counter);
+        Get<CanvasImage>("Image1")->update();
+        EXPECT_TRUE(QTest::qWaitFor([&counter] { return counter.paints > 0; }, 5000));
+        Get<CanvasImage>("Image1")->removeEventFilter(&counter);
+        // Progress shows how far the reading is.
+        EXPECT_TRUE(QTest::qWaitFor([dialog] { return dialog->value() > 0; }, 10000));
+
+        if (way == Way::Escape) {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        } else {
+            QPushButton* cancel = dialog->findChild<QPushButton*>();
+            ASSERT_NE(cancel, nullptr);
+            EXPECT_EQ(cancel->text(), QStringLiteral("Cancel"));
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        }
+        EXPECT_FALSE(loader->isLoading());
+        EXPECT_EQ(loader->progressDialog(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        // The reading itself stops too.
+        EXPECT_TRUE(QTest::qWaitFor([loader] { return loader->runningReads() == 0; }, 5000));
+        EXPECT_EQ(form->grab().toImage(), before);
+    }
+}
+
+TEST_F(PictureViewTest, TheLastPictureAskedForIsShownWhateverEndsFirst)
+{
+    const QString heavy = WriteHeavyPng(scratch.filePath(QStringLiteral("heavy.png")));
+    const QString quadrants = Copy(QStringLiteral("quadrants.png"), QStringLiteral("q.png"));
+    Open(Fixtures + QStringLiteral("/transparent.png"));
+    const QImage first = View();
+    // The heavy one asked for first, then replaced: the quick one shows.
+    Open(heavy, false);
+    Drop({QUrl::fromLocalFile(quadrants)});
+    ExpectQuadrants(0);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Loader()->runningReads() == 0; }, 5000));
+    // The quick one asked for first: though it ends first, the heavy one was
+    // asked for last; cancelled, it leaves the view as it was.
+    Open(Fixtures + QStringLiteral("/transparent.png"));
+    Drop({QUrl::fromLocalFile(quadrants)}, false);
+    Open(heavy, false);
+    QTest::qWait(300);
+    EXPECT_EQ(View(), first);
+    Loader()->cancel();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Loader()->runningReads() == 0; }, 5000));
+    QTest::qWait(50);
+    EXPECT_EQ(View(), first);
+}
+
+TEST_F(PictureViewTest, DroppedAddressesAreTakenOnlyAsFilesOfThisMachine)
+{
+    const QString path = Copy(QStringLiteral("quadrants.png"), QStringLiteral("photo.png"));
+    ASSERT_TRUE(path.startsWith(QLatin1String("/tmp/")));
+    struct Case { QUrl url; bool opened; };
+    const Case cases[] = {
+        {QUrl(QStringLiteral("file://localhost") + path), true},
+        {QUrl(QStringLiteral("file://LOCALHOST") + path), true},
+        {QUrl::fromLocalFile(path), true},
+        // Host "tmp": another machine, not the folder /tmp.
+        {QUrl(QStringLiteral("file://") + path.mid(1)), false},
+        {QUrl(QStringLiteral("file://server") + path), false},
+        // Relative to the working folder: no file of a dropping program.
+        {QUrl(QStringLiteral("file:photo.png")), false},
+        {QUrl(QStringLiteral("https://example.org") + path), false},
+    };
+    const QString workingFolder = QDir::currentPath();
+    QDir::setCurrent(scratch.path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url.toString().toStdString());
+        Open(Fixtures + QStringLiteral("/transparent.png")); // left half white
+        Drop({c.url});
+        EXPECT_EQ(Pick(LeftHalf), c.opened ? makeColour(255, 0, 0) : colours::white);
+    }
+    QDir::setCurrent(workingFolder);
+}
+
+TEST_F(PictureViewTest, ADroppedNameWithNulIsShownAsItCame)
+{
+    // The name's first part is an existing picture; the whole name is none.
+    const QString existing = Copy(QStringLiteral("quadrants.png"), QStringLiteral("photo"));
+    Open(Fixtures + QStringLiteral("/transparent.png"));
+    const QImage before = View();
+    testing_support::ErrorBoxRecorder boxes;
+    Drop({QUrl(QStringLiteral("file://") + existing + QStringLiteral("%00.png"))});
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("The file \"") + existing +
+                                       QStringLiteral("%00.png\" could not be opened as a picture."));
+    EXPECT_EQ(View(), before);
 }
 
 } // namespace

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QFutureWatcher>
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QString>
+#include <QTimer>
+
+#include "ReadControl.h"
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <vector>
+
+
+class QWidget;
+
+namespace tintara {
+
+// Reads pictures for a window off the GUI thread, so that the window keeps
+// repainting and the user keeps a way out. The busy cursor shows at once; a
+// read that lasts longer than ProgressDelayMs shows a small modal progress
+// window whose Cancel (or Esc) stops it and leaves everything as it was. A
+// new read replaces one still running: the last picture asked for is the
+// one shown, whatever order the reads end in. A picture that cannot be read
+// shows the error box naming the file.
+class PictureLoader : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int ProgressDelayMs = 500;
+
+    explicit PictureLoader(QWidget* window);
+    // Cancels what is still running and waits for it.
+    ~PictureLoader() override;
+
+    void load(const QString& fileName);
+    // A picture held in memory (pasted, say); name stands for it in errors.
+    void load(const QByteArray& bytes, const QString& name);
+    // Stops the current read; nothing is shown for it.
+    void cancel();
+
+    // Whether a read is under way whose picture would still be shown.
+    bool isLoading() const { return m_current != nullptr; }
+    // Reads still running, the cancelled and replaced ones included.
+    int runningReads() const;
+    // The progress window, while it shows.
+    QProgressDialog* progressDialog() const { return m_dialog; }
+
+signals:
+    // The finished view raster of the last picture asked for.
+    void loaded(const QImage& view);
+    // Each read asked for has ended: shown, failed or cancelled.
+    void settled();
+
+private:
+    struct Outcome {
+        QImage view;
+        QString error; // empty on success
+        bool cancelled = false;
+    };
+    struct Read {
+        std::atomic<bool> cancel{false};
+        std::atomic<int> progress{0}; // in thousandths
+        QFutureWatcher<Outcome> watcher;
+    };
+
+    using Reader = std::function<QImage(const ReadControl&)>;
+    static Outcome runRead(const Reader& reader, const QString& name, Read& read) noexcept;
+    void start(Reader reader, const QString& name);
+    void readEnded(Read* read);
+    void showProgress();
+    void updateProgress();
+    void endCurrent();
+
+    QWidget* m_window;
+    std::vector<std::shared_ptr<Read>> m_reads;
+    Read* m_current = nullptr;
+    QPointer<QProgressDialog> m_dialog;
+    QTimer m_progressDelay;
+    QTimer m_progressPoll;
+    bool m_busyCursor = false;
+};
+
+} // namespace tintara

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "AreaShrinker.h"
+
+#include <QByteArray>
+#include <QSize>
+
+namespace tintara {
+
+// How a picture is stored against how it is meant to be seen, as EXIF and
+// TIFF number it: 1 upright, 2 mirrored across, 3 turned half round,
+// 4 mirrored up-down, 5 mirrored along the main diagonal, 6 to be turned a
+// quarter clockwise, 7 mirrored along the other diagonal, 8 to be turned a
+// quarter anticlockwise. Anything else counts as 1.
+int normalOrientation(int orientation);
+
+// The orientation in an EXIF block (the APP1 payload after "Exif\0\0": a
+// TIFF header and its first folder); 1 when there is none or it is damaged.
+int exifOrientation(const QByteArray& tiff);
+
+// The size of the upright picture.
+QSize uprightSize(QSize stored, int orientation);
+
+// The stored pixels turned and mirrored upright.
+PixelImage upright(const PixelImage& stored, int orientation);
+
+} // namespace tintara

@@ -1,0 +1,78 @@
+#include "QtPictureReader.h"
+
+#include "OverWhite.h"
+#include "PictureLimits.h"
+
+#include <QImageReader>
+#include <QtEndian>
+
+namespace tintara {
+namespace {
+
+// The index of an icon's largest image (by area, then by colour depth), from
+// the icon's directory; 0 when it is no icon or the directory is damaged.
+int largestIconImage(QIODevice& device)
+{
+    const QByteArray head = device.peek(6);
+    if (head.size() < 6 || qFromLittleEndian<quint16>(head.constData()) != 0 ||
+        qFromLittleEndian<quint16>(head.constData() + 2) != 1)
+        return 0;
+    const int count = qFromLittleEndian<quint16>(head.constData() + 4);
+    const QByteArray directory = device.peek(6 + 16 * qint64(count));
+    int best = 0;
+    qint64 bestArea = -1;
+    int bestDepth = -1;
+    for (int i = 0; i < count && 6 + 16 * (i + 1) <= directory.size(); ++i) {
+        const char* entry = directory.constData() + 6 + 16 * i;
+        // A stored 0 means 256.
+        const int width = static_cast<uchar>(entry[0]) ? static_cast<uchar>(entry[0]) : 256;
+        const int height = static_cast<uchar>(entry[1]) ? static_cast<uchar>(entry[1]) : 256;
+        const int depth = qFromLittleEndian<quint16>(entry + 6);
+        const qint64 area = qint64(width) * height;
+        if (area > bestArea || (area == bestArea && depth > bestDepth)) {
+            best = i;
+            bestArea = area;
+            bestDepth = depth;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+DecodedPicture readWithQt(QIODevice& device, const ReadContext& context)
+{
+    const int iconImage = largestIconImage(device);
+    QImageReader reader(&device);
+    reader.setDecideFormatFromContent(true);
+    if (!reader.canRead())
+        context.fail();
+    const QSize declared = reader.size();
+    if (declared.isValid())
+        checkDeclaredSize(declared.width(), declared.height(), context);
+    if (iconImage > 0 && !reader.jumpToImage(iconImage))
+        context.fail();
+    QImage image = reader.read();
+    if (image.isNull() || image.width() <= 0 || image.height() <= 0)
+        context.fail();
+    context.checkCancelled();
+
+    DecodedPicture picture;
+    picture.storedSize = image.size();
+    const QSize target = decodeTarget(image.size(), 1, context.view());
+    AreaShrinker shrinker(image.size(), target, 3, 255);
+    const bool alpha = image.hasAlphaChannel();
+    image.convertTo(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    if (image.isNull())
+        context.fail();
+    for (int y = 0; y < image.height(); ++y) {
+        uchar* row = image.scanLine(y);
+        if (alpha)
+            compositeOverWhite(row, static_cast<std::size_t>(image.width()), 3, 255);
+        shrinker.addRow(y, row);
+    }
+    picture.pixels = shrinker.result();
+    return picture;
+}
+
+} // namespace tintara

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ReadControl.h"
+#include "ViewRaster.h"
+
+class QIODevice;
+
+namespace tintara {
+
+// Reads what Qt's image plugins read (GIF, BMP, ICO and the rest), the first
+// frame or page; of an icon its largest image. Small pictures as these
+// usually are, they are decoded whole within Qt's allocation limit, then
+// shrunk. Throws PictureError.
+DecodedPicture readWithQt(QIODevice& device, const ReadContext& context);
+
+} // namespace tintara

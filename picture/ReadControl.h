@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <stdexcept>
+
+namespace tintara {
+
+// A picture that cannot be opened; the message names the file.
+class PictureError : public std::runtime_error {
+public:
+    explicit PictureError(const QString& fileName);
+};
+
+// Reading stopped because the caller asked it to: not a fault of the picture.
+class PictureCancelled : public std::exception {
+public:
+    const char* what() const noexcept override { return "picture reading cancelled"; }
+};
+
+// How a caller steers a read that may take a while: a flag it sets from any
+// thread to stop the read, and a callback told how far the read is (0 to 1),
+// called on the reading thread.
+struct ReadControl {
+    const std::atomic<bool>* cancel = nullptr;
+    std::function<void(double fraction)> progress;
+};
+
+// What the readers see of the control, with the file's name for their errors.
+class ReadContext {
+public:
+    ReadContext(const ReadControl& control, const QString& fileName, QSize view)
+        : m_control(control), m_fileName(fileName), m_view(view)
+    {
+    }
+
+    const QString& fileName() const { return m_fileName; }
+    // The size of the view the picture is fitted into.
+    QSize view() const { return m_view; }
+    bool cancelled() const noexcept { return m_control.cancel && m_control.cancel->load(std::memory_order_relaxed); }
+    void report(double fraction) const noexcept
+    {
+        if (m_control.progress)
+            m_control.progress(fraction);
+    }
+    [[noreturn]] void fail() const { throw PictureError(m_fileName); }
+    // Where no C library frame is in between: throws when the caller asked to stop.
+    void checkCancelled() const
+    {
+        if (cancelled())
+            throw PictureCancelled();
+    }
+
+private:
+    const ReadControl& m_control;
+    QString m_fileName;
+    QSize m_view;
+};
+
+} // namespace tintara

@@ -2,11 +2,14 @@
 
 #include "AtomicFile.h"
 #include "GimpPalette.h"
+#include "RegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <stdexcept>
+
+#include <unistd.h>
 
 namespace tintara {
 namespace {
@@ -24,9 +27,13 @@ constexpr qint64 MaxPaletteBytes = qint64(1) << 20;
 std::vector<Colour> readPaletteFile(const QString& fileName)
 {
     const QString shown = QFileInfo(fileName).absoluteFilePath();
-    QFile file(fileName);
-    if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly))
+    const int fd = openRegularFile(fileName);
+    QFile file;
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0)
+            ::close(fd);
         fail(QStringLiteral("The file \"%1\" could not be opened as a palette").arg(shown));
+    }
     const QByteArray text = file.read(MaxPaletteBytes + 1);
     if (text.size() > MaxPaletteBytes)
         fail(QStringLiteral("The file \"%1\" is not a GIMP palette: it is too large").arg(shown));

@@ -1,5 +1,7 @@
 #include "PictureReader.h"
 
+#include "RegularFile.h"
+
 #include "JpegReader.h"
 #include "Metafile.h"
 #include "PictureFit.h"
@@ -12,8 +14,6 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <new>
@@ -59,23 +59,6 @@ QImage readAny(QIODevice& device, const ReadContext& context)
         picture = readWithQt(device, context);
     context.checkCancelled();
     return viewRaster(picture, context.view());
-}
-
-// Opens without blocking, so that a named pipe put in the file's place cannot
-// hang the program, then checks what was opened, not the name.
-int openRegularFile(const QString& fileName)
-{
-    if (fileName.isEmpty() || fileName.contains(QChar(0)))
-        return -1; // a name the system would cut short names another file
-    const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return -1;
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
 }
 
 } // namespace

@@ -19,6 +19,8 @@
 #include <QWindow>
 
 #include <functional>
+
+#include <sys/stat.h>
 #include <optional>
 
 namespace tintara {
@@ -442,6 +444,19 @@ TEST_F(ColourExchangeTest, AFileThatIsNoPaletteIsNamedAndChangesNothing)
                                            .arg(QFileInfo(path).absoluteFilePath(), QString::fromLatin1(c.why)));
         EXPECT_EQ(AllColours(), before) << c.name;
     }
+
+    // A named pipe is no palette, and no writer is waited for.
+    const QString pipe = folder.filePath(QStringLiteral("pipe.gpl"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    Get<OpenFileDialog>("paletteOpenDialog")->setAnswerer([&](OpenFileDialog& dialog) {
+        dialog.setFileName(pipe);
+        return true;
+    });
+    testing_support::ErrorBoxRecorder boxes;
+    WithMenuOf("Panel8", [](QMenu* menu) { Choose(menu, QStringLiteral("Load palette\u2026")); });
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("The file \"%1\" could not be opened as a palette.").arg(pipe));
+    EXPECT_EQ(AllColours(), before);
 }
 
 TEST_F(ColourExchangeTest, ScreenReadersHearNamesColoursAndValues)

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tintara developers
 // The reference for the start-up benchmark: a bare Qt program that shows an
 // empty white 851 x 481 window, centred as Tintara's is.
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tintara developers
 // One colour sample export (encode and write, as SAVE does) against a bare
 // libjpeg encode of the same 702 x 540 picture with the same settings written
 // with stdio, in one run. Goal: at most 1.2 times. The export flushes the

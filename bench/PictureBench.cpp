@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tintara developers
 // Opening large pictures into the 351 x 270 view, each against a reference
 // in the same run, with the peak RSS that opening adds to an idle program:
 //   24 MP JPEG: at most 1.0 x libjpeg-turbo's own `djpeg -scale 1/8`;

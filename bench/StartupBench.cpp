@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tintara developers
 // Times a program from launch until its centred 851 x 481 window shows an
 // expected colour at a point, by polling the X server's screen, and reads
 // the program's peak RSS. Two programs are measured in turns in one run.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tintara developers
 # Start-up benchmark: Tintara against a bare Qt window, in one run under Xvfb.
 # Goal: Tintara's time at most 1.3 times the bare window's.
 # Usage: bench/run-startup.sh [RUNS]   (after scripts/build.sh)

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tintara developers
 # A Debian package of the program, made by CPack: `cmake --build build --target package`.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tintara)

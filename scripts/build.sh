@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tintara developers
 # Installs what is missing and builds Tintara into build/ (or $TINTARA_BUILD_DIR).
 # TINTARA_SANITIZE=1 builds with AddressSanitizer and UBSan into build-asan/.
 set -euo pipefail

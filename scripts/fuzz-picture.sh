@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tintara developers
 # Fuzzes the picture reader with libFuzzer (clang), starting from the seeds in
 # tests/fuzz/corpus/. Builds the fuzz target in build-fuzz/ first.
 #   scripts/fuzz-picture.sh [SECONDS]      run for a time (default 60)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tintara developers
 # Installs the Debian packages Tintara needs to build, test and run.
 # Only what is missing is installed; running it twice is harmless.
 set -euo pipefail

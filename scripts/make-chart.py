@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tintara developers
 """Draws the built-in picture of the view: a colour chart of 351 x 270 pixels,
 24 bits per pixel. Hues run across; each column goes from white through the
 full colour to black downwards; a strip of greys runs along the bottom.

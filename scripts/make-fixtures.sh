@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tintara developers
 # Makes the picture fixtures in tests/fixtures/, small files that the tests
 # read and compare with the reference tools' own decoding, and that seed the
 # fuzzing corpus:

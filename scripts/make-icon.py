@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tintara developers
 """Draws the help window's icon: a navy disc with a white "i", SIZE x SIZE
 pixels with alpha, as a PNG, or as raw RGBA rows from the top when OUTPUT ends
 in .rgba (the program loads that one without an image decoder). The

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tintara developers
 // Renders the application's icon from its one SVG source at a size, as a PNG
 // for the desktop's icon theme or as raw RGBA rows (.rgba) for the program's
 // own resources. Usage: render-icon SOURCE.svg SIZE OUTPUT.png|OUTPUT.rgba

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tintara developers
 // One application for a whole window suite, on the offscreen platform unless
 // another is asked for.
 #include "Application.h"

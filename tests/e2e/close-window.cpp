@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tintara developers
 // Asks an X11 window to close, as a window manager's close button does: the
 // WM_DELETE_WINDOW message of the WM_PROTOCOLS protocol.
 // Usage: close-window WINDOW-ID

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tintara developers
 # The colours that leave and enter the real program under a private X server,
 # through the real X clipboard (xclip), keys, menus, drags and palette files.
 # Usage: colours-in-and-out.sh TINTARA CLOSE-WINDOW

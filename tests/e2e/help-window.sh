@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tintara developers
 # HELP in the real program: a window titled "Help" of 575 x 399 opens, and
 # "Exit" closes it. Usage: help-window.sh TINTARA CLOSE-WINDOW
 set -euo pipefail

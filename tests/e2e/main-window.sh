@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tintara developers
 # Starts the real program in a private X server, reads the designed colours off
 # the screen, carries a colour from one swatch to another with real clicks and
 # closes the window. Usage: main-window.sh TINTARA CLOSE-WINDOW [SCREENSHOT.png]

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tintara developers
 # Builds the Debian package and judges it as Debian does: lintian must print
 # nothing at its default level, and apt must be able to install it. Then
 # unpacks it into a throw-away root, checks what it installs and depends on,

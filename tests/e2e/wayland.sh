@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tintara developers
 # Starts the real program natively on Wayland, in a headless weston:
 # 1. with QT_QPA_PLATFORM=wayland, its protocol log must show the toplevel
 #    titled "Tintara", named after the desktop entry, of the designed fixed

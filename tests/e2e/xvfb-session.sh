@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tintara developers
 # Shared by the end-to-end tests: a private X server, the program in it, and
 # reading colours off the screen. Source it; it cleans up on exit.
 

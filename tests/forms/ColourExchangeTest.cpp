@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tintara developers
 // Colours in and out of the main window: context menus, the clipboard, keys,
 // dropped colours, palette files and what assistive technologies are told.
 #include "ErrorBoxRecorder.h"

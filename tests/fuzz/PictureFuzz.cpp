@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tintara developers
 // libFuzzer target over the picture reader: any bytes, as a file's content,
 // read into the view, through every reader (JPEG, PNG, TIFF, the Qt formats,
 // metafiles), the shrinking, orientation and colour management. Reading may

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tintara developers
 # The short fuzz run of the tests: the fuzz target (built beforehand by
 # scripts/test.sh, never here) over a temporary copy of the seeds, from a
 # fixed seed, for a fixed number of inputs. Nothing outside the copy is

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tintara developers
 // Saving a sample to a file: whole or not at all, over links, permissions,
 // owners and other users' files, killed part-way, and at the path limits.
 #include "AtomicFile.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tintara developers
 // Writes the metafile fixtures of the picture tests: a 400 x 300 picture whose
 // left half is red and right half blue, as an EMF (through libEMF's drawing
 // calls; libEMF pads the bounds it computes by a few units) and as a

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tintara developers
 // Writes the PNG fixtures of the picture tests with libpng: one picture in
 // every colour type and depth PNG has, with and without a transparent colour
 // (tRNS), interlaced and not, and one with an embedded ICC profile. Each is

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tintara developers
 // The view of every fixture against what the reference tools make of it:
 // libpng (its own transformations and compositing, in png-reference),
 // libjpeg's djpeg, libtiff's tiff2rgba, lcms2's jpgicc and tificc with

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tintara developers
 // The reference decoding of a PNG for the picture tests: libpng's own
 // transformations bring any PNG to 8-bit RGB, composited over white by
 // libpng's png_set_background (no gamma: the view applies none either), and

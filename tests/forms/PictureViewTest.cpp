@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tintara developers
 #include "ErrorBoxRecorder.h"
 #include "MainWindowFixture.h"
+#include "StreamedPng.h"
 #include "PictureLoader.h"
 #include "picture/ReferenceDecoding.h"
 
@@ -330,35 +331,7 @@ TEST_F(PictureViewTest, APhonePhotoStandsUprightInItsColoursThroughOpenDropAndPa
 QString WriteHeavyPng(const QString& path)
 {
     constexpr quint32 Side = 30000;
-    std::ofstream out(path.toStdString(), std::ios::binary);
-    const auto be32 = [](quint32 v) { return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; };
-    const auto chunk = [&](const char* type, const std::string& data) {
-        const std::string body = std::string(type, 4) + data;
-        out << be32(quint32(data.size())) << body
-            << be32(quint32(crc32(0, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size()))));
-    };
-    out << "\x89PNG\r\n\x1a\n";
-    chunk("IHDR", be32(Side) + be32(Side) + std::string{1, 0, 0, 0, 0});
-    std::string row(1 + Side / 8, char(0x55));
-    row[0] = 0;
-    z_stream z{};
-    deflateInit(&z, 9);
-    std::string compressed;
-    std::vector<Bytef> buffer(1 << 16);
-    for (quint32 y = 0; y <= Side; ++y) {
-        const bool last = y == Side;
-        z.next_in = reinterpret_cast<Bytef*>(last ? nullptr : row.data());
-        z.avail_in = last ? 0 : uInt(row.size());
-        do {
-            z.next_out = buffer.data();
-            z.avail_out = uInt(buffer.size());
-            deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
-            compressed.append(reinterpret_cast<char*>(buffer.data()), buffer.size() - z.avail_out);
-        } while (z.avail_out == 0);
-    }
-    deflateEnd(&z);
-    chunk("IDAT", compressed);
-    chunk("IEND", "");
+    testing_support::writeStreamedPng(path, Side, Side, 1, 0, std::string(Side / 8, char(0x55)), 9);
     return path;
 }
 

@@ -3,6 +3,7 @@
 #include "ColourSample.h"
 #include "PictureFit.h"
 #include "PictureReader.h"
+#include "StreamedPng.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -40,45 +41,18 @@ TEST(PictureFitTest, WorkedRectangles)
     }
 }
 
-// Writes a PNG of one colour row by row, so that huge ones need no huge
-// memory; 8 or 16 bits a channel.
+// Writes a PNG of one colour, 8 or 16 bits a channel.
 void WriteSolidPng(const QString& path, int width, int height, QRgb colour, int depth = 8)
 {
-    std::ofstream out(path.toStdString(), std::ios::binary);
-    const auto be32 = [](uint32_t v) { return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; };
-    auto chunk = [&out, &be32](const char* type, const std::string& data) {
-        std::string body = std::string(type, 4) + data;
-        out << be32(static_cast<uint32_t>(data.size())) << body
-            << be32(static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(body.data()), body.size())));
-    };
-    out << "\x89PNG\r\n\x1a\n";
-    chunk("IHDR", be32(width) + be32(height) + std::string{char(depth), 2, 0, 0, 0});
     const int bytes = depth / 8;
-    std::string row(1 + 3 * bytes * static_cast<std::size_t>(width), '\0');
+    std::string row(3 * bytes * static_cast<std::size_t>(width), '\0');
     for (int x = 0; x < width; ++x) {
         const int channels[3] = {qRed(colour), qGreen(colour), qBlue(colour)};
         for (int c = 0; c < 3; ++c)
             for (int b = 0; b < bytes; ++b)
-                row[1 + (3 * x + c) * bytes + b] = char(channels[c]); // 16 bits: the value times 257
+                row[(3 * x + c) * bytes + b] = char(channels[c]); // 16 bits: the value times 257
     }
-    z_stream z{};
-    deflateInit(&z, 1);
-    std::string compressed;
-    std::vector<Bytef> buffer(1 << 16);
-    for (int y = 0; y <= height; ++y) {
-        const bool last = y == height;
-        z.next_in = reinterpret_cast<Bytef*>(last ? nullptr : row.data());
-        z.avail_in = last ? 0 : static_cast<uInt>(row.size());
-        do {
-            z.next_out = buffer.data();
-            z.avail_out = static_cast<uInt>(buffer.size());
-            deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
-            compressed.append(reinterpret_cast<char*>(buffer.data()), buffer.size() - z.avail_out);
-        } while (z.avail_out == 0);
-    }
-    deflateEnd(&z);
-    chunk("IDAT", compressed);
-    chunk("IEND", "");
+    testing_support::writeStreamedPng(path, width, height, depth, 2, row);
 }
 
 // Writes a TIFF of one colour with libtiff, deflated, in strips of 16 rows

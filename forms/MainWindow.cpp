@@ -8,7 +8,6 @@
 #include "Centring.h"
 #include "ColourConversion.h"
 #include "ColourPanel.h"
-#include "ColourMime.h"
 #include "ColourSample.h"
 #include "ColourText.h"
 #include "DesignFont.h"
@@ -16,7 +15,6 @@
 #include "ErrorBox.h"
 #include "HelpDialog.h"
 #include "MainWindowDesign.h"
-#include "PaletteFile.h"
 #include "PictureKinds.h"
 #include "PictureLoader.h"
 #include "QuestionBox.h"
@@ -25,17 +23,11 @@
 #include "UserScrollBar.h"
 #include "ValueColumnWidget.h"
 
-#include <QBuffer>
-#include <QClipboard>
 #include <QDir>
-#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QImageWriter>
 #include <QLabel>
-#include <QMenu>
-#include <QMimeData>
 #include <QPixmap>
 #include <QPushButton>
 #include <QShortcut>
@@ -61,11 +53,6 @@ void styleLabel(QLabel& label, const FontDesign& font)
 Colour colourOf(const ColourPanel& panel)
 {
     return fromQColor(panel.color());
-}
-
-QString qText(const std::string& text)
-{
-    return QString::fromStdString(text);
 }
 
 constexpr char PaletteFilter[] = "GIMP Palette (*.gpl)|*.gpl";
@@ -416,37 +403,6 @@ void MainWindow::openDroppedFiles(const QList<QUrl>& files)
     showPictureFile(fileName);
 }
 
-// Files are taken anywhere on the window; a colour only where carrying could drop one.
-void MainWindow::dragEnterEvent(QDragEnterEvent* event)
-{
-    if (event->mimeData()->hasUrls() || colourOf(*event->mimeData()))
-        event->acceptProposedAction();
-}
-
-void MainWindow::dragMoveEvent(QDragMoveEvent* event)
-{
-    const std::optional<ColourPlace> place = colourPlaceAt(event->position().toPoint());
-    if ((place && takesColours(*place) && colourOf(*event->mimeData())) || event->mimeData()->hasUrls())
-        event->acceptProposedAction();
-    else
-        event->ignore();
-}
-
-void MainWindow::dropEvent(QDropEvent* event)
-{
-    const QMimeData& data = *event->mimeData();
-    const std::optional<ColourPlace> place = colourPlaceAt(event->position().toPoint());
-    const std::optional<QColor> colour = colourOf(data);
-    if (place && takesColours(*place) && colour) {
-        event->acceptProposedAction();
-        runHandler([&] { dropColourOn(*place, fromQColor(*colour)); });
-    } else if (data.hasUrls()) {
-        event->acceptProposedAction();
-        const QList<QUrl> files = data.urls();
-        runHandler([&] { openDroppedFiles(files); });
-    }
-}
-
 // --- colour samples --------------------------------------------------------------------
 
 void MainWindow::saveSample(SampleSource source)
@@ -485,7 +441,7 @@ void MainWindow::showHelp()
     help->exec();
 }
 
-// --- colour places: carrying, menus, the clipboard ----------------------------------
+// --- colour places and carrying ----------------------------------
 
 void MainWindow::showColour(ColourPanel& panel, Colour colour)
 {
@@ -499,7 +455,7 @@ void MainWindow::describe(ColourPlace place)
 {
     for (const PlaceWidget& shown : m_places)
         if (shown.place.kind == place.kind && shown.place.index == place.index)
-            shown.widget->setAccessibleDescription(qText(spokenColourText(colourAt(place))));
+            shown.widget->setAccessibleDescription(QString::fromStdString(spokenColourText(colourAt(place))));
 }
 
 Colour MainWindow::colourAt(ColourPlace place) const
@@ -567,106 +523,6 @@ void MainWindow::letGoOfCarriedColour()
 {
     m_carrier.clear();
     showCarrying();
-}
-
-void MainWindow::showColourMenu(ColourPlace place, QPoint globalPosition)
-{
-    const Colour colour = colourAt(place);
-    QMenu menu(this);
-    menu.addAction(QStringLiteral("Copy %1").arg(qText(hexText(colour))), this,
-                   [this, colour] { runHandler([&] { copyColour(colour, false); }); });
-    menu.addAction(QStringLiteral("Copy %1").arg(qText(cssRgbText(colour))), this,
-                   [this, colour] { runHandler([&] { copyColour(colour, true); }); });
-    if (takesColours(place)) {
-        QAction* pasteAction = menu.addAction(QStringLiteral("Paste colour"), this,
-                                              [this, place] { runHandler([&] { pasteColourOn(place); }); });
-        const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
-        pasteAction->setEnabled(clipboard && colourOf(*clipboard));
-    }
-    if (place.kind == Place::Swatch) {
-        menu.addSeparator();
-        menu.addAction(QStringLiteral("Save swatches as palette\u2026"), this,
-                       [this] { runHandler([&] { saveSwatchesAsPalette(); }); });
-        menu.addAction(QStringLiteral("Load palette\u2026"), this, [this] { runHandler([&] { loadPalette(); }); });
-    }
-    menu.exec(globalPosition);
-}
-
-void MainWindow::copyColour(Colour colour, bool asCss)
-{
-    if (asCss) {
-        QGuiApplication::clipboard()->setText(qText(cssRgbText(colour)));
-        return;
-    }
-    QGuiApplication::clipboard()->setMimeData(colourMimeData(toQColor(colour)));
-}
-
-void MainWindow::pasteColourOn(ColourPlace place)
-{
-    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
-    if (const std::optional<QColor> colour = clipboard ? colourOf(*clipboard) : std::nullopt)
-        dropColourOn(place, fromQColor(*colour));
-}
-
-// Takes what the clipboard holds: a picture into the view, a file as if
-// dropped, a colour as if picked. Anything else changes nothing.
-void MainWindow::paste()
-{
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    if (!data)
-        return;
-    const QString name = QStringLiteral("clipboard image");
-    for (const QString& format : data->formats()) {
-        if (format.startsWith(QLatin1String("image/"))) {
-            showPictureBytes(data->data(format), name);
-            return;
-        }
-    }
-    if (data->hasImage()) { // a picture only in Qt's own form: passed on as PNG
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        QImageWriter(&buffer, "png").write(qvariant_cast<QImage>(data->imageData()));
-        showPictureBytes(png, name);
-        return;
-    }
-    if (data->hasUrls()) {
-        openDroppedFiles(data->urls());
-        return;
-    }
-    if (const std::optional<QColor> colour = colourOf(*data)) {
-        takeColour(fromQColor(*colour));
-        return;
-    }
-    const QString text = data->text().trimmed();
-    if (text.startsWith(QLatin1Char('/')))
-        openDroppedFiles({QUrl::fromLocalFile(text)});
-    else if (text.startsWith(QLatin1String("file:")))
-        openDroppedFiles({QUrl(text)});
-}
-
-void MainWindow::saveSwatchesAsPalette()
-{
-    if (!m_paletteSaveDialog->exec(this))
-        return;
-    QString fileName = m_paletteSaveDialog->fileName();
-    if (!fileName.endsWith(QLatin1String(".gpl"), Qt::CaseInsensitive))
-        fileName += QStringLiteral(".gpl");
-    if (!mayReplace(fileName, QStringLiteral("these swatches")))
-        return;
-    std::vector<Colour> colours;
-    for (const ColourPanel* swatch : m_swatches)
-        colours.push_back(colourOf(*swatch));
-    writePaletteFile(fileName, colours);
-}
-
-void MainWindow::loadPalette()
-{
-    if (!m_paletteOpenDialog->exec(this))
-        return;
-    const std::vector<Colour> colours = readPaletteFile(m_paletteOpenDialog->fileName());
-    for (std::size_t i = 0; i < colours.size() && i < m_swatches.size(); ++i)
-        showColour(*m_swatches[i], colours[i]);
 }
 
 // --- the paints ------------------------------------------------------------------------

@@ -33,14 +33,14 @@ QString qText(const std::string& text)
 // Files are taken anywhere on the window; a colour only where carrying could drop one.
 void MainWindow::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (event->mimeData()->hasUrls() || colourOf(*event->mimeData()))
+    if (event->mimeData()->hasUrls() || offeredColour(*event->mimeData()))
         event->acceptProposedAction();
 }
 
 void MainWindow::dragMoveEvent(QDragMoveEvent* event)
 {
     const std::optional<ColourPlace> place = colourPlaceAt(event->position().toPoint());
-    if ((place && takesColours(*place) && colourOf(*event->mimeData())) || event->mimeData()->hasUrls())
+    if ((place && takesColours(*place) && offeredColour(*event->mimeData())) || event->mimeData()->hasUrls())
         event->acceptProposedAction();
     else
         event->ignore();
@@ -50,7 +50,7 @@ void MainWindow::dropEvent(QDropEvent* event)
 {
     const QMimeData& data = *event->mimeData();
     const std::optional<ColourPlace> place = colourPlaceAt(event->position().toPoint());
-    const std::optional<QColor> colour = colourOf(data);
+    const std::optional<QColor> colour = offeredColour(data);
     if (place && takesColours(*place) && colour) {
         event->acceptProposedAction();
         runHandler([&] { dropColourOn(*place, fromQColor(*colour)); });
@@ -73,7 +73,7 @@ void MainWindow::showColourMenu(ColourPlace place, QPoint globalPosition)
         QAction* pasteAction = menu.addAction(QStringLiteral("Paste colour"), this,
                                               [this, place] { runHandler([&] { pasteColourOn(place); }); });
         const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
-        pasteAction->setEnabled(clipboard && colourOf(*clipboard));
+        pasteAction->setEnabled(clipboard && offeredColour(*clipboard));
     }
     if (place.kind == Place::Swatch) {
         menu.addSeparator();
@@ -96,7 +96,7 @@ void MainWindow::copyColour(Colour colour, bool asCss)
 void MainWindow::pasteColourOn(ColourPlace place)
 {
     const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
-    if (const std::optional<QColor> colour = clipboard ? colourOf(*clipboard) : std::nullopt)
+    if (const std::optional<QColor> colour = clipboard ? offeredColour(*clipboard) : std::nullopt)
         dropColourOn(place, fromQColor(*colour));
 }
 
@@ -126,7 +126,7 @@ void MainWindow::paste()
         openDroppedFiles(data->urls());
         return;
     }
-    if (const std::optional<QColor> colour = colourOf(*data)) {
+    if (const std::optional<QColor> colour = offeredColour(*data)) {
         takeColour(fromQColor(*colour));
         return;
     }

@@ -17,14 +17,14 @@ namespace {
 // the encoder with the message number, and from there it becomes an exception
 // (an exception must not unwind through libjpeg's C frames).
 struct ErrorManager {
-    jpeg_error_mgr Public;
-    std::jmp_buf Return;
+    jpeg_error_mgr base;
+    std::jmp_buf jump;
 };
 
 void errorExit(j_common_ptr codec)
 {
     auto* manager = reinterpret_cast<ErrorManager*>(codec->err);
-    std::longjmp(manager->Return, 1);
+    std::longjmp(manager->jump, 1);
 }
 
 void outputMessage(j_common_ptr) {} // warnings are not shown
@@ -35,26 +35,26 @@ void outputMessage(j_common_ptr) {} // warnings are not shown
 constexpr std::size_t FirstBufferSize = 16 * 1024; // a 702 x 540 sample takes about 6.6 KB
 
 struct Destination {
-    jpeg_destination_mgr Public;
-    std::vector<unsigned char>* Bytes;
-    const BufferGrowth* Growth;
+    jpeg_destination_mgr base;
+    std::vector<unsigned char>* bytes;
+    const BufferGrowth* growth;
 };
 
 void initDestination(j_compress_ptr codec)
 {
     auto* destination = reinterpret_cast<Destination*>(codec->dest);
-    codec->dest->next_output_byte = destination->Bytes->data();
-    codec->dest->free_in_buffer = destination->Bytes->size();
+    codec->dest->next_output_byte = destination->bytes->data();
+    codec->dest->free_in_buffer = destination->bytes->size();
 }
 
 boolean emptyOutputBuffer(j_compress_ptr codec)
 {
     auto* destination = reinterpret_cast<Destination*>(codec->dest);
-    std::vector<unsigned char>& bytes = *destination->Bytes;
+    std::vector<unsigned char>& bytes = *destination->bytes;
     const std::size_t used = bytes.size(); // libjpeg calls this only on a full buffer
     bool grown = false;
     try {
-        if (!*destination->Growth || (*destination->Growth)(2 * used)) {
+        if (!*destination->growth || (*destination->growth)(2 * used)) {
             bytes.resize(2 * used);
             grown = true;
         }
@@ -70,7 +70,7 @@ boolean emptyOutputBuffer(j_compress_ptr codec)
 void termDestination(j_compress_ptr codec)
 {
     auto* destination = reinterpret_cast<Destination*>(codec->dest);
-    destination->Bytes->resize(destination->Bytes->size() - codec->dest->free_in_buffer);
+    destination->bytes->resize(destination->bytes->size() - codec->dest->free_in_buffer);
 }
 
 // The encoding itself, free of C++ objects with destructors so that a jump out
@@ -79,19 +79,19 @@ int encode(Rgb colour, int width, int height, unsigned char* row, Destination* d
 {
     jpeg_compress_struct codec;
     ErrorManager errors;
-    codec.err = jpeg_std_error(&errors.Public);
-    errors.Public.error_exit = errorExit;
-    errors.Public.output_message = outputMessage;
-    if (setjmp(errors.Return)) {
-        const int code = errors.Public.msg_code;
+    codec.err = jpeg_std_error(&errors.base);
+    errors.base.error_exit = errorExit;
+    errors.base.output_message = outputMessage;
+    if (setjmp(errors.jump)) {
+        const int code = errors.base.msg_code;
         jpeg_destroy_compress(&codec);
         return code == 0 ? -1 : code;
     }
     jpeg_create_compress(&codec);
-    destination->Public.init_destination = initDestination;
-    destination->Public.empty_output_buffer = emptyOutputBuffer;
-    destination->Public.term_destination = termDestination;
-    codec.dest = &destination->Public;
+    destination->base.init_destination = initDestination;
+    destination->base.empty_output_buffer = emptyOutputBuffer;
+    destination->base.term_destination = termDestination;
+    codec.dest = &destination->base;
     codec.image_width = static_cast<JDIMENSION>(width);
     codec.image_height = static_cast<JDIMENSION>(height);
     codec.input_components = 3;

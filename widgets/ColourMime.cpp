@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tintara developers
 #include "ColourMime.h"
 
+#include "ColourConversion.h"
 #include "ColourText.h"
 
 #include <QDrag>
@@ -15,12 +16,11 @@ QMimeData* colourMimeData(const QColor& colour)
 {
     auto* data = new QMimeData;
     data->setColorData(colour);
-    const Colour rgb = makeColour(colour.red(), colour.green(), colour.blue());
-    data->setText(QString::fromStdString(hexText(rgb)));
+    data->setText(QString::fromStdString(hexText(fromQColor(colour))));
     return data;
 }
 
-std::optional<QColor> colourOf(const QMimeData& data)
+std::optional<QColor> offeredColour(const QMimeData& data)
 {
     QColor colour;
     if (data.hasColor()) {
@@ -28,7 +28,7 @@ std::optional<QColor> colourOf(const QMimeData& data)
     } else if (data.hasText()) {
         const QString text = data.text().trimmed();
         if (const std::optional<Colour> css = parseCssRgb(text.toStdString()))
-            colour = QColor(redOf(*css), greenOf(*css), blueOf(*css));
+            colour = toQColor(*css);
         else
             colour = QColor::fromString(text);
     }

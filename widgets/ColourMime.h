@@ -16,7 +16,7 @@ QMimeData* colourMimeData(const QColor& colour);
 
 // The opaque colour a clipboard or drag offers: a colour, or text that names
 // one ("#RGB", "#RRGGBB", a CSS colour name, "rgb(r, g, b)"). Nothing else.
-std::optional<QColor> colourOf(const QMimeData& data);
+std::optional<QColor> offeredColour(const QMimeData& data);
 
 // Drags a colour out of a widget, as a copy.
 void startColourDrag(QWidget* source, const QColor& colour);

@@ -200,7 +200,7 @@ TEST(ColourMimeTest, AColourTravelsAsAColourAndAsText)
     EXPECT_TRUE(data->hasColor());
     EXPECT_EQ(qvariant_cast<QColor>(data->colorData()), QColor(206, 127, 251));
     EXPECT_EQ(data->text(), QStringLiteral("#CE7FFB"));
-    EXPECT_EQ(colourOf(*data), QColor(206, 127, 251));
+    EXPECT_EQ(offeredColour(*data), QColor(206, 127, 251));
 }
 
 TEST(ColourMimeTest, TextIsAColourOnlyWhenItNamesOne)
@@ -224,11 +224,11 @@ TEST(ColourMimeTest, TextIsAColourOnlyWhenItNamesOne)
     for (const auto& c : cases) {
         QMimeData data;
         data.setText(QString::fromUtf8(c.text));
-        EXPECT_EQ(colourOf(data), c.colour) << c.text;
+        EXPECT_EQ(offeredColour(data), c.colour) << c.text;
     }
     QMimeData none;
     none.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/x.png"))});
-    EXPECT_EQ(colourOf(none), std::nullopt);
+    EXPECT_EQ(offeredColour(none), std::nullopt);
 }
 
 TEST(ValueColumnTest, ShowsOneValueOnItsThreeControlsAndToAssistiveTechnologies)

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tintara developers
 #include "Application.h"
 #include "ErrorBox.h"
+#include "KeptColoursFile.h"
 #include "MainWindow.h"
 #include "TerminationSignals.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
     std::unique_ptr<tintara::MainWindow> form;
     try {
         form = std::make_unique<tintara::MainWindow>();
+        form->keepColoursIn(tintara::KeptColoursFile::defaultFolder());
     } catch (const std::exception& e) {
         QMessageBox::critical(nullptr, QStringLiteral("Application Error"), errorBoxText(QString::fromUtf8(e.what())));
         return 1;

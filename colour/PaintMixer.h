@@ -27,6 +27,7 @@ int blendChannel(int a, int b, double q);
 struct PaintSlot {
     Colour colour = colours::black;
     int share = 0;
+    bool operator==(const PaintSlot&) const = default;
 };
 
 // The blend of the three paints other than one slot, kept while that slot
@@ -37,6 +38,7 @@ struct RestBlend {
     int blue = 0;
     int totalShare = 0;
     bool valid = false;
+    bool operator==(const RestBlend&) const = default;
 };
 
 // Mixes four paints by blending the paint that changed last with the blend of
@@ -58,6 +60,9 @@ public:
     const PaintSlot& slot(int k) const { return m_slots.at(k - 1); }
     const RestBlend& record(int k) const { return m_records.at(k - 1); }
     Colour mixedColour() const { return m_mixedColour; }
+
+    // Equal slots, caches and mixed colour: the next change mixes alike.
+    bool operator==(const PaintMixer&) const = default;
 
 private:
     void buildRestBlend(int k);

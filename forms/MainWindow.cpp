@@ -7,32 +7,28 @@
 #include "CanvasImage.h"
 #include "Centring.h"
 #include "ColourConversion.h"
+#include "ColourExchange.h"
 #include "ColourPanel.h"
-#include "ColourSample.h"
-#include "ColourText.h"
 #include "DesignFont.h"
 #include "Dialogs.h"
-#include "ErrorBox.h"
 #include "HelpDialog.h"
+#include "KeptColoursFile.h"
 #include "MainWindowDesign.h"
-#include "PictureKinds.h"
-#include "PictureLoader.h"
+#include "ModelDisplay.h"
+#include "ModelEditor.h"
+#include "PicturePicking.h"
 #include "QuestionBox.h"
 #include "RawImage.h"
 #include "RectangleShape.h"
+#include "SampleSaving.h"
 #include "UserScrollBar.h"
 #include "ValueColumnWidget.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QGuiApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QShortcut>
-
-#include <type_traits>
 
 namespace tintara {
 namespace {
@@ -50,42 +46,28 @@ void styleLabel(QLabel& label, const FontDesign& font)
     label.setPalette(palette);
 }
 
-Colour colourOf(const ColourPanel& panel)
-{
-    return fromQColor(panel.color());
-}
-
-constexpr char PaletteFilter[] = "GIMP Palette (*.gpl)|*.gpl";
-
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      m_model(startState()), m_display(std::make_unique<ModelDisplay>(m_model))
 {
+    m_editor = new ModelEditor(m_model, this);
+    m_replaceQuestion = new QuestionBox(this);
+    m_replaceQuestion->setObjectName(QStringLiteral("replaceQuestion"));
+    m_samples = new SampleSaving(*m_replaceQuestion, this);
     createControls();
-    m_mixer.reset();
-    setStructureColour(makeColour(127, 127, 127));
-    m_carrier.clear();
-    setAcceptDrops(true); // files and colours dropped from other programs
+    m_exchange = new ColourExchange(*m_editor, *m_display, *m_picking, *m_replaceQuestion, this);
+    m_display->showAll();
+    m_model.setObserver([this](const ModelChange& change) { m_display->show(change); });
     createShortcuts();
     centreOnScreen(*this);
 }
 
-MainWindow::~MainWindow() = default;
-
-template <typename Sender, typename Signal, typename Handler>
-void MainWindow::connectGuarded(Sender* sender, Signal signal, Handler handler)
+MainWindow::~MainWindow()
 {
-    connect(sender, signal, this, [handler](const auto&... arguments) {
-        runHandler([&] {
-            // A handler may take fewer arguments than the signal carries, as Qt's own connections allow.
-            if constexpr (std::is_invocable_v<Handler, decltype(arguments)...>)
-                handler(arguments...);
-            else
-                handler();
-        });
-    });
+    m_model.setObserver({});
 }
 
 void MainWindow::createControls()
@@ -120,38 +102,18 @@ void MainWindow::createControls()
         label->setVisible(heading.visible);
         label->setObjectName(QString::fromLatin1(heading.name));
         if (isHint)
-            m_carryingHint = label;
+            m_display->setCarryingHint(label);
     }
 
     for (const WindowedDesign& windowed : design.windowed)
         std::visit([this](const auto& control) { create(control); }, windowed);
 
-    m_colourDialog = new ColourDialog(this);
-    m_colourDialog->setObjectName(QString::fromLatin1(design.colourDialogName));
-    m_openDialog = new OpenFileDialog(this);
-    m_openDialog->setFilter(openDialogFilter());
-    m_openDialog->setObjectName(QString::fromLatin1(design.openDialogName));
-    m_saveDialog = new SaveFileDialog(this);
-    m_saveDialog->setObjectName(QString::fromLatin1(design.saveDialogName));
-    m_paletteSaveDialog = new SaveFileDialog(this);
-    m_paletteSaveDialog->setFilter(QString::fromLatin1(PaletteFilter));
-    m_paletteSaveDialog->setObjectName(QStringLiteral("paletteSaveDialog"));
-    m_paletteOpenDialog = new OpenFileDialog(this);
-    m_paletteOpenDialog->setFilter(QString::fromLatin1(PaletteFilter));
-    m_paletteOpenDialog->setObjectName(QStringLiteral("paletteOpenDialog"));
-    m_replaceQuestion = new QuestionBox(this);
-    m_replaceQuestion->setObjectName(QStringLiteral("replaceQuestion"));
+    m_picking->colourDialog()->setObjectName(QString::fromLatin1(design.colourDialogName));
+    m_picking->openDialog()->setObjectName(QString::fromLatin1(design.openDialogName));
+    m_samples->dialog()->setObjectName(QString::fromLatin1(design.saveDialogName));
 
     for (RectangleShape* shape : windowShapes)
         shape->lower();
-
-    for (const PlaceWidget& place : m_places)
-        describe(place.place);
-
-    std::array<PaintSlot, PaintMixer::SlotCount> startPaints{};
-    for (int k = 0; k < PaintMixer::SlotCount; ++k)
-        startPaints[k] = {colourOf(*m_shareColumns[k]->paint()), m_shareColumns[k]->value()};
-    m_mixer = PaintMixer(startPaints);
 }
 
 void MainWindow::create(const ImagePanelDesign& design)
@@ -169,15 +131,13 @@ void MainWindow::create(const ImagePanelDesign& design)
 
     switch (design.role) {
     case ImageRole::PictureView:
-        m_pictureView = image;
         image->setAccessibleName(QString::fromLatin1(design.accessibleName));
-        // Every button picks.
-        connectGuarded(image, &CanvasImage::pressed, [this](Qt::MouseButton, QPoint at) { pickColourAt(at); });
+        m_picking = new PicturePicking(*m_editor, image, this);
         break;
     case ImageRole::PickedColourStrip:
-        m_pickedColourStrip = image;
         panel->setFilled(true); // the strip paints its own white background
         image->setCursor(Qt::PointingHandCursor);
+        m_display->setStrip(image);
         addColourPlace({Place::Strip}, image, QString::fromLatin1(design.accessibleName));
         break;
     }
@@ -190,16 +150,15 @@ void MainWindow::create(const ButtonDesign& design)
     button->setFont(fontOf(mainWindowDesign().buttonFont));
     button->setObjectName(QString::fromLatin1(design.name));
     button->setAccessibleName(QString::fromLatin1(design.accessibleName));
-    const auto handler = [this, role = design.role] {
+    connect(button, &QPushButton::clicked, this, [this, role = design.role] {
         switch (role) {
-        case ButtonRole::Open: openPicture(); break;
-        case ButtonRole::Palette: choosePaletteColour(); break;
-        case ButtonRole::SaveStripColour: saveSample(SampleSource::PickedColour); break;
+        case ButtonRole::Open: m_picking->openPicture(); break;
+        case ButtonRole::Palette: m_picking->choosePaletteColour(); break;
+        case ButtonRole::SaveStripColour: m_samples->save(m_model.state().picked); break;
         case ButtonRole::Help: showHelp(); break;
-        case ButtonRole::SaveBigSwatchColour: saveSample(SampleSource::BigSwatch); break;
+        case ButtonRole::SaveBigSwatchColour: m_samples->save(m_model.state().swatches[0]); break;
         }
-    };
-    connectGuarded(button, &QPushButton::clicked, handler);
+    });
     if (design.role == ButtonRole::Open)
         button->setFocus();
 }
@@ -219,50 +178,16 @@ void MainWindow::create(const ColourPanelDesign& design)
     auto* panel = new ColourPanel(parent);
     panel->setGeometry(design.bounds);
     panel->setFilled(true);
-    panel->setColor(toQColor(design.colour));
     panel->setCursor(Qt::PointingHandCursor);
     panel->setObjectName(QString::fromLatin1(design.name));
 
-    ColourPlace place{Place::Swatch, design.index};
+    PlaceId place{Place::Swatch, design.index};
     switch (design.role) {
-    case ColourPanelRole::StructureColour:
-        m_structureColour = panel;
-        place = {Place::Structure};
-        break;
-    case ColourPanelRole::MixedColour:
-        m_mixedColour = panel;
-        place = {Place::Mixed};
-        break;
-    case ColourPanelRole::Swatch:
-        m_swatches.at(design.index) = panel;
-        break;
+    case ColourPanelRole::StructureColour: place = {Place::Structure}; break;
+    case ColourPanelRole::MixedColour: place = {Place::Mixed}; break;
+    case ColourPanelRole::Swatch: break;
     }
     addColourPlace(place, panel, QString::fromLatin1(design.accessibleName));
-}
-
-void MainWindow::addColourPlace(ColourPlace place, ColourPlaceWidget* widget, const QString& accessibleName)
-{
-    m_places.push_back({place, widget});
-    widget->setAccessibleName(accessibleName);
-    widget->setContextMenuPolicy(Qt::CustomContextMenu);
-    connectGuarded(widget, &QWidget::customContextMenuRequested,
-                   [this, place, widget](QPoint at) { showColourMenu(place, widget->mapToGlobal(at)); });
-    widget->setDragEnabled(true);
-    connectGuarded(widget, &ColourPlaceWidget::clicked, [this, place] { colourPlaceClicked(place); });
-}
-
-void MainWindow::createShortcuts()
-{
-    const std::pair<QKeySequence, std::function<void()>> shortcuts[] = {
-        {QKeySequence::Open, [this] { openPicture(); }},
-        {QKeySequence(Qt::Key_F1), [this] { showHelp(); }},
-        {QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); }}, // not every desktop's key scheme has one for Quit
-        {QKeySequence(Qt::Key_Escape), [this] { letGoOfCarriedColour(); }},
-        {QKeySequence::Copy, [this] { copyColour(colourOf(*m_structureColour), false); }},
-        {QKeySequence::Paste, [this] { paste(); }},
-    };
-    for (const auto& [keys, handler] : shortcuts)
-        connectGuarded(new QShortcut(keys, this), &QShortcut::activated, handler);
 }
 
 void MainWindow::create(const ColumnDesign& design)
@@ -282,157 +207,55 @@ void MainWindow::create(const ColumnDesign& design)
     column->slider()->setAccessibleName(QString::fromLatin1(design.accessibleName));
     column->gauge()->setAccessibleName(QString::fromLatin1(design.accessibleName));
     column->setBarColor(toQColor(design.barColour));
-    column->setValue(design.startValue);
     if (design.paint) {
         column->paintFrame()->setObjectName(QString::fromLatin1(design.paint->shapeName));
         column->paint()->setObjectName(QString::fromLatin1(design.paint->panelName));
-        column->paint()->setColor(toQColor(design.paint->colour));
         addColourPlace({Place::Paint, design.index}, column->paint(), QString::fromLatin1(design.paint->accessibleName));
     }
 
+    // One drag of a slider is one undo step: its moves fold together until it is let go.
+    const auto merge = [slider = column->slider(), id = static_cast<int>(design.role) * 10 + design.index] {
+        return StepMerge{id, slider->isSliderDown()};
+    };
     if (isShare) {
-        m_shareColumns.at(design.index - 1) = column;
-        connectGuarded(column, &ValueColumnWidget::userChanged,
-                       [this, slot = design.index](int share) { shareScrolled(slot, share); });
+        m_display->setShareColumn(design.index, column);
+        connect(column, &ValueColumnWidget::userChanged, this, [this, merge, slot = design.index](int share) {
+            m_editor->edit(QStringLiteral("Share of paint %1").arg(slot),
+                           [slot, share](WindowModel& model) { model.setShare(slot, share); }, merge());
+        });
     } else {
-        m_channelColumns.at(design.index) = column;
-        connectGuarded(column, &ValueColumnWidget::userChanged, [this](int) { channelScrolled(); });
-    }
-}
-
-// --- the colour structure and the picked colour ----------------------------------------
-
-void MainWindow::setStructureColour(Colour colour)
-{
-    showColour(*m_structureColour, colour);
-}
-
-// The columns follow a colour given to the structure.
-void MainWindow::showInStructure(Colour colour)
-{
-    const int channels[ChannelCount] = {redOf(colour), greenOf(colour), blueOf(colour)};
-    for (int i = 0; i < ChannelCount; ++i)
-        m_channelColumns[i]->setValue(channels[i]);
-    setStructureColour(colour);
-}
-
-// The moved column already shows its value; the structure colour follows all three.
-void MainWindow::channelScrolled()
-{
-    setStructureColour(makeColour(m_channelColumns[0]->value(), m_channelColumns[1]->value(),
-                                  m_channelColumns[2]->value()));
-}
-
-Colour MainWindow::stripColour() const
-{
-    return fromQColor(m_pickedColourStrip->canvas().brushColor());
-}
-
-void MainWindow::fillStrip(Colour colour)
-{
-    Canvas& canvas = m_pickedColourStrip->canvas();
-    canvas.setBrushColor(toQColor(colour));
-    canvas.fillRect(m_pickedColourStrip->rect());
-    m_pickedColourStrip->update();
-    describe({Place::Strip});
-}
-
-// A colour picked from the picture or chosen in the palette goes to the strip
-// and to the colour structure.
-void MainWindow::takeColour(Colour colour)
-{
-    fillStrip(colour);
-    showInStructure(colour);
-}
-
-void MainWindow::pickColourAt(QPoint at)
-{
-    takeColour(fromQColor(m_pictureView->canvas().pixel(at)));
-}
-
-void MainWindow::choosePaletteColour()
-{
-    m_colourDialog->setColor(toQColor(stripColour()));
-    if (!m_colourDialog->exec(this))
-        return;
-    takeColour(fromQColor(m_colourDialog->color()));
-}
-
-// --- the picture view ------------------------------------------------------------------
-
-void MainWindow::openPicture()
-{
-    if (m_openDialog->exec(this))
-        showPictureFile(m_openDialog->fileName());
-}
-
-// Pictures are read off the GUI thread; on failure the view keeps its content
-// and the error box names the file.
-PictureLoader& MainWindow::pictureLoader()
-{
-    if (!m_pictureLoader) {
-        m_pictureLoader = new PictureLoader(this);
-        connect(m_pictureLoader, &PictureLoader::loaded, this, [this](const QImage& view) {
-            m_pictureView->raster() = view;
-            m_pictureView->update();
+        m_display->setChannelColumn(design.index, column);
+        connect(column, &ValueColumnWidget::userChanged, this, [this, merge, channel = design.index](int value) {
+            m_editor->edit(QStringLiteral("Colour structure"),
+                           [channel, value](WindowModel& model) { model.setChannel(channel, value); }, merge());
         });
     }
-    return *m_pictureLoader;
 }
 
-void MainWindow::showPictureFile(const QString& fileName)
+void MainWindow::addColourPlace(PlaceId place, ColourPlaceWidget* widget, const QString& accessibleName)
 {
-    pictureLoader().load(fileName);
+    m_display->addPlace(place, widget);
+    widget->setAccessibleName(accessibleName);
+    widget->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(widget, &QWidget::customContextMenuRequested, this,
+            [this, place, widget](QPoint at) { m_exchange->showMenu(place, widget->mapToGlobal(at)); });
+    widget->setDragEnabled(true);
+    connect(widget, &ColourPlaceWidget::clicked, this, [this, place] { colourPlaceClicked(place); });
 }
 
-void MainWindow::showPictureBytes(const QByteArray& bytes, const QString& name)
+void MainWindow::createShortcuts()
 {
-    pictureLoader().load(bytes, name);
+    const std::pair<QKeySequence, std::function<void()>> shortcuts[] = {
+        {QKeySequence::Open, [this] { m_picking->openPicture(); }},
+        {QKeySequence(Qt::Key_F1), [this] { showHelp(); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); }}, // not every desktop's key scheme has one for Quit
+        {QKeySequence(Qt::Key_Escape), [this] { m_model.letGo(); }},
+        {QKeySequence::Copy, [this] { m_exchange->copyStructureColour(); }},
+        {QKeySequence::Paste, [this] { m_exchange->paste(); }},
+    };
+    for (const auto& [keys, handler] : shortcuts)
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, handler);
 }
-
-void MainWindow::openDroppedFiles(const QList<QUrl>& files)
-{
-    activateWindow();
-    if (files.isEmpty())
-        return;
-    // Only the first file counts; its whole name, however long.
-    const QString fileName = localFileOfDroppedUrl(files.constFirst());
-    if (fileName.isEmpty() || !isDroppablePictureName(fileName))
-        return;
-    m_openDialog->setFileName(fileName); // the next OPEN starts from it
-    showPictureFile(fileName);
-}
-
-// --- colour samples --------------------------------------------------------------------
-
-void MainWindow::saveSample(SampleSource source)
-{
-    // The dialog is modal: the colour cannot change meanwhile.
-    const Colour colour = source == SampleSource::PickedColour ? stripColour() : colourOf(*m_swatches[0]);
-    m_saveDialog->setFileName(QString::fromStdString(colourNumberText(colour)));
-    if (!m_saveDialog->exec(this))
-        return;
-    const std::string path = sampleFileName(QFile::encodeName(m_saveDialog->fileName()).toStdString());
-    const QString fileName = QFile::decodeName(QByteArray::fromStdString(path));
-    m_saveDialog->setFileName(fileName);
-    if (!mayReplace(fileName, QStringLiteral("the new colour sample")))
-        return;
-    writeColourSample(path, {static_cast<std::uint8_t>(redOf(colour)), static_cast<std::uint8_t>(greenOf(colour)),
-                             static_cast<std::uint8_t>(blueOf(colour))});
-}
-
-bool MainWindow::mayReplace(const QString& fileName, const QString& replacement)
-{
-    // A folder of that name is not a file to lose: writing it reports the error.
-    const QFileInfo existing(fileName);
-    if (!existing.exists() || existing.isDir())
-        return true;
-    m_replaceQuestion->setText(QStringLiteral("A file named \"%1\" already exists. Replace it with %2?")
-                                   .arg(QDir::cleanPath(existing.absoluteFilePath()), replacement));
-    return m_replaceQuestion->exec(this);
-}
-
-// --- help ------------------------------------------------------------------------------
 
 void MainWindow::showHelp()
 {
@@ -441,100 +264,35 @@ void MainWindow::showHelp()
     help->exec();
 }
 
-// --- colour places and carrying ----------------------------------
-
-void MainWindow::showColour(ColourPanel& panel, Colour colour)
+// Picking up a colour is no step; dropping it is.
+void MainWindow::colourPlaceClicked(PlaceId place)
 {
-    panel.setColor(toQColor(colour));
-    for (const PlaceWidget& place : m_places)
-        if (place.widget == &panel)
-            describe(place.place);
-}
-
-void MainWindow::describe(ColourPlace place)
-{
-    for (const PlaceWidget& shown : m_places)
-        if (shown.place.kind == place.kind && shown.place.index == place.index)
-            shown.widget->setAccessibleDescription(QString::fromStdString(spokenColourText(colourAt(place))));
-}
-
-Colour MainWindow::colourAt(ColourPlace place) const
-{
-    switch (place.kind) {
-    case Place::Strip: return stripColour();
-    case Place::Structure: return colourOf(*m_structureColour);
-    case Place::Mixed: return colourOf(*m_mixedColour);
-    case Place::Swatch: return colourOf(*m_swatches.at(place.index));
-    case Place::Paint: return colourOf(*m_shareColumns.at(place.index - 1)->paint());
+    if (!m_model.carrier().isCarrying() || !WindowModel::takesColours(place)) {
+        m_model.click(place);
+        return;
     }
-    return colours::black;
+    m_editor->edit(QStringLiteral("Drop on %1").arg(m_display->nameOf(place).toLower()),
+                   [place](WindowModel& model) { model.click(place); });
 }
 
-bool MainWindow::takesColours(ColourPlace place)
+void MainWindow::openFiles(const QList<QUrl>& files)
 {
-    return rolesOf(place.kind).whenCarrying == Role::Target;
+    m_picking->openFiles(files);
 }
 
-std::optional<MainWindow::ColourPlace> MainWindow::colourPlaceAt(QPoint at) const
+void MainWindow::keepColoursIn(const QString& folder)
 {
-    const QWidget* child = childAt(at);
-    for (const PlaceWidget& place : m_places)
-        if (place.widget == child)
-            return place.place;
-    return std::nullopt;
+    m_kept = new KeptColoursFile(folder, this);
+    if (const std::optional<WindowState> kept = m_kept->load())
+        m_model.restore(*kept);
+    connect(&m_editor->history(), &QUndoStack::indexChanged, m_kept, [this] { m_kept->keep(m_model.state()); });
 }
 
-void MainWindow::dropColourOn(ColourPlace place, Colour colour)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
-    switch (place.kind) {
-    case Place::Structure:
-        showInStructure(colour);
-        break;
-    case Place::Swatch:
-        showColour(*m_swatches.at(place.index), colour);
-        break;
-    case Place::Paint: {
-        ValueColumnWidget& column = *m_shareColumns.at(place.index - 1);
-        showColour(*column.paint(), colour);
-        column.setBarColor(toQColor(colour));
-        setMixedColour(m_mixer.setPaintColour(place.index, colour));
-        break;
-    }
-    case Place::Strip:
-    case Place::Mixed:
-        break; // carrying never drops here
-    }
-}
-
-void MainWindow::showCarrying()
-{
-    m_carryingHint->setVisible(m_carrier.isCarrying());
-}
-
-void MainWindow::colourPlaceClicked(ColourPlace place)
-{
-    const ClickResult result = m_carrier.click(place.kind, colourAt(place));
-    if (result.done == Role::Target)
-        dropColourOn(place, result.colour);
-    showCarrying();
-}
-
-void MainWindow::letGoOfCarriedColour()
-{
-    m_carrier.clear();
-    showCarrying();
-}
-
-// --- the paints ------------------------------------------------------------------------
-
-void MainWindow::setMixedColour(Colour colour)
-{
-    showColour(*m_mixedColour, colour);
-}
-
-void MainWindow::shareScrolled(int slot, int share)
-{
-    setMixedColour(m_mixer.setPaintShare(slot, share));
+    if (m_kept)
+        m_kept->flush();
+    QWidget::closeEvent(event);
 }
 
 } // namespace tintara

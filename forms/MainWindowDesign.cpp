@@ -77,7 +77,7 @@ constexpr WindowedDesign Windowed[] = {
     shareColumn(1, "Panel9", 596, "Label4", "Gauge4", Crimson, "ScrollBar4", "Share of paint 1"),
     shareColumn(2, "Panel11", 656, "Label5", "Gauge5", colours::yellow, "ScrollBar5", "Share of paint 2"),
     shareColumn(3, "Panel13", 716, "Label6", "Gauge6", Cornflower, "ScrollBar6", "Share of paint 3"),
-    ColourPanelDesign{ColourPanelRole::StructureColour, 0, "Panel15", {390, 425, 150, 30}, makeColour(0, 159, 159), "Structure colour"},
+    ColourPanelDesign{ColourPanelRole::StructureColour, 0, "Panel15", {390, 425, 150, 30}, makeColour(ChannelStart, ChannelStart, ChannelStart), "Structure colour"},
     ColourPanelDesign{ColourPanelRole::MixedColour, 0, "Panel16", {598, 425, 209, 30}, makeColour(207, 158, 143), "Mixed colour"},
     ButtonDesign{"Button4", {286, 439, 75, 25}, "HELP", Help, "Help"},
     shareColumn(4, "Panel4", 776, "Label10", "Gauge7", colours::buttonFace, "ScrollBar7", "Share of paint 4"),
@@ -126,6 +126,28 @@ const MainWindowDesign& mainWindowDesign()
         32,
     };
     return design;
+}
+
+WindowState startState()
+{
+    WindowState state;
+    std::array<PaintSlot, PaintMixer::SlotCount> paints{};
+    for (const WindowedDesign& windowed : mainWindowDesign().windowed) {
+        if (const auto* panel = std::get_if<ColourPanelDesign>(&windowed)) {
+            switch (panel->role) {
+            case ColourPanelRole::StructureColour:
+                state.channels = {redOf(panel->colour), greenOf(panel->colour), blueOf(panel->colour)};
+                break;
+            case ColourPanelRole::MixedColour: state.mixed = panel->colour; break;
+            case ColourPanelRole::Swatch: state.swatches.at(panel->index) = panel->colour; break;
+            }
+        } else if (const auto* column = std::get_if<ColumnDesign>(&windowed); column && column->paint) {
+            paints.at(column->index - 1) = {column->paint->colour, column->startValue};
+            state.bars.at(column->index - 1) = column->barColour;
+        }
+    }
+    state.mixer = PaintMixer(paints);
+    return state;
 }
 
 } // namespace tintara

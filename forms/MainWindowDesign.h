@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tintara developers
 #pragma once
 
-#include "Colour.h"
+#include "WindowModel.h"
 
 #include <QPoint>
 #include <QRect>
@@ -126,5 +126,9 @@ struct MainWindowDesign {
 };
 
 const MainWindowDesign& mainWindowDesign();
+
+// What the window shows before the user changes anything: the colours, shares
+// and values of its design.
+WindowState startState();
 
 } // namespace tintara

@@ -31,6 +31,8 @@ trap wayland_cleanup EXIT
 # that differs from the background on the screen.
 e2e_start_weston() {
   export XDG_RUNTIME_DIR="$E2E_WORK/runtime"
+  # The colours a run keeps stay with this test.
+  export XDG_STATE_HOME="$E2E_WORK/state"
   mkdir -m 700 -p "$XDG_RUNTIME_DIR" "$E2E_WORK/shots"
   cat >"$E2E_WORK/weston.ini" <<'EOF'
 [shell]

@@ -31,6 +31,8 @@ e2e_start_x() {
   export QT_QPA_PLATFORM=xcb
   export XDG_RUNTIME_DIR="$E2E_WORK/runtime"
   mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+  # The colours a run keeps stay with this test.
+  export XDG_STATE_HOME="$E2E_WORK/state"
 }
 
 # Starts a program and waits for its visible window named exactly $1;

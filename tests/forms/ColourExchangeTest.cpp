@@ -36,53 +36,6 @@ protected:
         QGuiApplication::clipboard()->clear();
     }
 
-    // A right click through the window system, as a user makes it; the menu
-    // that opens is handed to `inside` (null when none opens) and then closed.
-    void WithMenuOf(const char* place, const std::function<void(QMenu*)>& inside)
-    {
-        bool ran = false;
-        QTimer::singleShot(0, [&] {
-            ran = true;
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            inside(menu);
-            if (menu && menu->isVisible())
-                menu->close();
-        });
-        QWidget* widget = Get(place);
-        QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, widget->mapTo(form.get(), widget->rect().center()));
-        if (!ran) { // no menu opened, so no modal loop ran the check
-            QCoreApplication::processEvents();
-        }
-        EXPECT_TRUE(ran);
-    }
-
-    static QStringList Entries(const QMenu& menu)
-    {
-        QStringList entries;
-        for (const QAction* action : menu.actions())
-            entries << (action->isSeparator() ? QStringLiteral("-") : action->text());
-        return entries;
-    }
-
-    static QAction* Entry(const QMenu& menu, const QString& text)
-    {
-        for (QAction* action : menu.actions())
-            if (action->text() == text)
-                return action;
-        ADD_FAILURE() << "no menu entry " << text.toStdString();
-        return nullptr;
-    }
-
-    // Chooses a menu entry with the keyboard, as a user does.
-    static void Choose(QMenu* menu, const QString& text)
-    {
-        ASSERT_NE(menu, nullptr);
-        QAction* action = Entry(*menu, text);
-        ASSERT_NE(action, nullptr);
-        menu->setActiveAction(action);
-        QTest::keyClick(menu, Qt::Key_Return);
-    }
-
     static void SetClipboardText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
 
 
@@ -134,9 +87,9 @@ TEST_F(ColourExchangeTest, EveryColourPlaceHasItsMenuAndThePictureNone)
         QStringList entries;
     } cases[] = {
         {"Panel18", {"Copy #00997D", "Copy rgb(0, 153, 125)", "Paste colour", "-", "Save swatches as palette\u2026",
-                     "Load palette\u2026"}},
+                     "Load palette\u2026", "Reset to the start colours"}},
         {"Panel8", {"Copy #EA31B7", "Copy rgb(234, 49, 183)", "Paste colour", "-", "Save swatches as palette\u2026",
-                    "Load palette\u2026"}},
+                    "Load palette\u2026", "Reset to the start colours"}},
         {"Panel12", {"Copy #FFFF00", "Copy rgb(255, 255, 0)", "Paste colour"}},
         {"Panel15", {"Copy #7F7F7F", "Copy rgb(127, 127, 127)", "Paste colour"}},
         {"Panel16", {"Copy #CF9E8F", "Copy rgb(207, 158, 143)"}},
@@ -225,7 +178,7 @@ TEST_F(ColourExchangeTest, KeysDoWhatPeopleExpect)
     ASSERT_TRUE(Carrying());
     Key(QKeySequence(Qt::Key_Escape));
     EXPECT_FALSE(Carrying());
-    EXPECT_FALSE(form->carrier().isCarrying());
+    EXPECT_FALSE(form->model().carrier().isCarrying());
     Click("Panel48");
     EXPECT_EQ(ColourOf("Panel48"), colours::white);
 

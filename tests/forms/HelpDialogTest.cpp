@@ -81,12 +81,12 @@ TEST_F(HelpDialogTest, OpensModallyWithItsTextAtTheTop)
 
         // The main window takes no input meanwhile.
         ClickThroughTheWindowSystem("Panel24");
-        EXPECT_FALSE(form->carrier().isCarrying());
+        EXPECT_FALSE(form->model().carrier().isCarrying());
         QTest::mouseClick(help.exitButton(), Qt::LeftButton);
     });
     EXPECT_EQ(HelpWindowsAlive(), 0);
     ClickThroughTheWindowSystem("Panel24");
-    EXPECT_TRUE(form->carrier().isCarrying());
+    EXPECT_TRUE(form->model().carrier().isCarrying());
 }
 
 TEST_F(HelpDialogTest, TheTextCanBeCopiedButNotChanged)

@@ -16,11 +16,14 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QTimer>
 #include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace tintara::testing_support {
@@ -106,6 +109,53 @@ protected:
             EXPECT_EQ(Get<UserScrollBar>(bars[i])->position(), 255 - values[i]) << bars[i];
             EXPECT_EQ(Get<BarGauge>(gauges[i])->value(), values[i]) << gauges[i];
         }
+    }
+
+    // A right click through the window system, as a user makes it; the menu
+    // that opens is handed to `inside` (null when none opens) and then closed.
+    void WithMenuOf(const char* place, const std::function<void(QMenu*)>& inside)
+    {
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            ran = true;
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            inside(menu);
+            if (menu && menu->isVisible())
+                menu->close();
+        });
+        QWidget* widget = Get(place);
+        QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, widget->mapTo(form.get(), widget->rect().center()));
+        if (!ran) { // no menu opened, so no modal loop ran the check
+            QCoreApplication::processEvents();
+        }
+        EXPECT_TRUE(ran);
+    }
+
+    static QStringList Entries(const QMenu& menu)
+    {
+        QStringList entries;
+        for (const QAction* action : menu.actions())
+            entries << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        return entries;
+    }
+
+    static QAction* Entry(const QMenu& menu, const QString& text)
+    {
+        for (QAction* action : menu.actions())
+            if (action->text() == text)
+                return action;
+        ADD_FAILURE() << "no menu entry " << text.toStdString();
+        return nullptr;
+    }
+
+    // Chooses a menu entry with the keyboard, as a user does.
+    static void Choose(QMenu* menu, const QString& text)
+    {
+        ASSERT_NE(menu, nullptr);
+        QAction* action = Entry(*menu, text);
+        ASSERT_NE(action, nullptr);
+        menu->setActiveAction(action);
+        QTest::keyClick(menu, Qt::Key_Return);
     }
 
     std::unique_ptr<MainWindow> form;

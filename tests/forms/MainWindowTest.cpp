@@ -133,7 +133,7 @@ TEST_P(MainWindowCarrying, ClicksCarryColours)
     for (const auto& [panel, colour] : c.colours)
         EXPECT_EQ(ColourOf(panel), colour) << panel;
     EXPECT_EQ(Carrying(), c.carrying);
-    EXPECT_EQ(form->carrier().isCarrying(), c.carrying);
+    EXPECT_EQ(form->model().carrier().isCarrying(), c.carrying);
 }
 
 INSTANTIATE_TEST_SUITE_P(

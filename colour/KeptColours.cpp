@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tintara developers
+#include "KeptColours.h"
+
+#include "ColourText.h"
+#include "GimpPalette.h"
+
+#include <charconv>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+namespace tintara {
+namespace {
+
+constexpr std::string_view Marker = "# Tintara";
+constexpr std::string_view SystemPrefix = "system-";
+
+// "#RRGGBB", or "system-N" for a colour of the desktop scheme.
+std::string colourWord(Colour colour)
+{
+    if (isSystemColour(colour))
+        return std::string(SystemPrefix) + std::to_string(colour & 0xFFFFFF);
+    return hexText(colour);
+}
+
+std::optional<Colour> colourFromWord(std::string_view word)
+{
+    unsigned value = 0;
+    const auto read = [&](std::string_view digits, int base) {
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
+        return error == std::errc() && end == digits.data() + digits.size();
+    };
+    if (word.size() == 7 && word.front() == '#' && read(word.substr(1), 16))
+        return makeColour(static_cast<int>(value >> 16), static_cast<int>(value >> 8), static_cast<int>(value));
+    if (word.starts_with(SystemPrefix) && read(word.substr(SystemPrefix.size()), 10) && value <= 0xFFFFFF)
+        return static_cast<Colour>(0xFF000000u | value);
+    return std::nullopt;
+}
+
+[[noreturn]] void damaged(const std::string& why)
+{
+    throw KeptColoursError(why);
+}
+
+Colour readColour(std::istringstream& words, const std::string& key)
+{
+    std::string word;
+    words >> word;
+    const std::optional<Colour> colour = colourFromWord(word);
+    if (!colour)
+        damaged("The " + key + " holds no colour");
+    return *colour;
+}
+
+int readNumber(std::istringstream& words, const std::string& key, int last)
+{
+    int value = -1;
+    if (!(words >> value) || value < 0 || value > last)
+        damaged("The " + key + " holds no number from 0 to " + std::to_string(last));
+    return value;
+}
+
+} // namespace
+
+std::string keptColoursText(const WindowState& state)
+{
+    std::ostringstream comments;
+    comments << Marker << " keeps the window's colours here; the palette is its swatches.\n";
+    comments << "# picked " << colourWord(state.picked) << '\n';
+    comments << "# structure " << colourWord(state.structure()) << '\n';
+    for (int k = 1; k <= PaintMixer::SlotCount; ++k) {
+        const PaintSlot& paint = state.mixer.slot(k);
+        comments << "# paint " << k << ' ' << colourWord(paint.colour) << " share " << paint.share << " bar "
+                 << colourWord(state.bars[k - 1]) << '\n';
+    }
+    comments << "# mixed " << colourWord(state.mixed) << '\n';
+    // GIMP passes over comments wherever they stand.
+    return gimpPaletteText("Tintara", std::vector<Colour>(state.swatches.begin(), state.swatches.end())) +
+           comments.str();
+}
+
+WindowState parseKeptColours(std::string_view text)
+{
+    std::vector<Colour> swatches;
+    try {
+        swatches = parseGimpPalette(text);
+    } catch (const PaletteFormatError& e) {
+        damaged(e.what());
+    }
+    if (swatches.size() != SwatchCount)
+        damaged("It holds " + std::to_string(swatches.size()) + " swatches instead of " + std::to_string(SwatchCount));
+
+    WindowState state;
+    std::copy(swatches.begin(), swatches.end(), state.swatches.begin());
+    std::array<PaintSlot, PaintMixer::SlotCount> paints{};
+    // Each line once: picked, structure, mixed and the four paints.
+    std::bitset<7> seen;
+    std::istringstream lines{std::string(text)};
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with("# "))
+            continue;
+        std::istringstream words(line.substr(2));
+        std::string key;
+        words >> key;
+        if (key == "picked") {
+            state.picked = readColour(words, key);
+            seen[0] = true;
+        } else if (key == "structure") {
+            const Colour colour = readColour(words, key);
+            state.channels = {redOf(colour), greenOf(colour), blueOf(colour)};
+            seen[1] = true;
+        } else if (key == "mixed") {
+            state.mixed = readColour(words, key);
+            seen[2] = true;
+        } else if (key == "paint") {
+            const int k = readNumber(words, "paint", PaintMixer::SlotCount);
+            if (k < 1)
+                damaged("Paint 0 does not exist");
+            std::string shareWord, barWord;
+            const Colour colour = readColour(words, "paint");
+            words >> shareWord;
+            const int share = readNumber(words, "share", 100);
+            words >> barWord;
+            const Colour bar = readColour(words, "bar");
+            if (shareWord != "share" || barWord != "bar")
+                damaged("Paint " + std::to_string(k) + " is written wrongly");
+            paints[k - 1] = {colour, share};
+            state.bars[k - 1] = bar;
+            seen[2 + k] = true;
+        }
+    }
+    if (!seen.all())
+        damaged("Some of the window's colours are missing");
+    state.mixer = PaintMixer(paints);
+    return state;
+}
+
+} // namespace tintara

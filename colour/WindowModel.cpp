@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tintara developers
+#include "WindowModel.h"
+
+#include <stdexcept>
+
+namespace tintara {
+namespace {
+
+void checkIndex(int index, int count, const char* what)
+{
+    if (index < 0 || index >= count)
+        throw std::out_of_range(what);
+}
+
+void drop(WindowState& s, PlaceId place, Colour colour)
+{
+    switch (place.kind) {
+    case Place::Structure:
+        s.channels = {redOf(colour), greenOf(colour), blueOf(colour)};
+        break;
+    case Place::Swatch:
+        s.swatches.at(place.index) = colour;
+        break;
+    case Place::Paint:
+        s.mixed = s.mixer.setPaintColour(place.index, colour);
+        s.bars[place.index - 1] = colour;
+        break;
+    case Place::Strip:
+    case Place::Mixed:
+        break; // carrying never drops here
+    }
+}
+
+} // namespace
+
+WindowModel::WindowModel(const WindowState& start) : m_state(start) {}
+
+template <typename Change>
+void WindowModel::change(Change&& apply)
+{
+    const WindowState before = m_state;
+    apply(m_state);
+    notify(before, false);
+}
+
+void WindowModel::restore(const WindowState& state)
+{
+    change([&](WindowState& s) { s = state; });
+}
+
+void WindowModel::notify(const WindowState& before, bool carryingChanged)
+{
+    if (!m_observer)
+        return;
+    ModelChange change;
+    change.carrying = carryingChanged;
+    const WindowState& after = m_state;
+    if (before.picked != after.picked)
+        change.places.push_back({Place::Strip});
+    if (before.structure() != after.structure())
+        change.places.push_back({Place::Structure});
+    if (before.mixed != after.mixed)
+        change.places.push_back({Place::Mixed});
+    for (int i = 0; i < SwatchCount; ++i)
+        if (before.swatches[i] != after.swatches[i])
+            change.places.push_back({Place::Swatch, i});
+    for (int k = 1; k <= PaintMixer::SlotCount; ++k) {
+        if (before.mixer.slot(k).colour != after.mixer.slot(k).colour)
+            change.places.push_back({Place::Paint, k});
+        change.shares[k - 1] = before.mixer.slot(k).share != after.mixer.slot(k).share;
+        change.bars[k - 1] = before.bars[k - 1] != after.bars[k - 1];
+    }
+    for (int c = 0; c < ChannelCount; ++c)
+        change.channels[c] = before.channels[c] != after.channels[c];
+    if (!change.empty())
+        m_observer(change);
+}
+
+Colour WindowModel::colourAt(PlaceId place) const
+{
+    switch (place.kind) {
+    case Place::Strip: return m_state.picked;
+    case Place::Structure: return m_state.structure();
+    case Place::Mixed: return m_state.mixed;
+    case Place::Swatch: return m_state.swatches.at(place.index);
+    case Place::Paint: return m_state.mixer.slot(place.index).colour;
+    }
+    return colours::black;
+}
+
+void WindowModel::pick(Colour colour)
+{
+    change([&](WindowState& s) {
+        s.picked = colour;
+        s.channels = {redOf(colour), greenOf(colour), blueOf(colour)};
+    });
+}
+
+void WindowModel::setChannel(int channel, int value)
+{
+    checkIndex(channel, ChannelCount, "channel out of range");
+    change([&](WindowState& s) { s.channels[channel] = value; });
+}
+
+void WindowModel::setShare(int slot, int share)
+{
+    change([&](WindowState& s) { s.mixed = s.mixer.setPaintShare(slot, share); });
+}
+
+void WindowModel::setShares(const std::array<int, PaintMixer::SlotCount>& shares)
+{
+    change([&](WindowState& s) {
+        for (int k = 1; k <= PaintMixer::SlotCount; ++k)
+            s.mixed = s.mixer.setPaintShare(k, shares[k - 1]);
+    });
+}
+
+void WindowModel::dropOn(PlaceId place, Colour colour)
+{
+    change([&](WindowState& s) { drop(s, place, colour); });
+}
+
+void WindowModel::loadSwatches(const std::vector<Colour>& colours)
+{
+    change([&](WindowState& s) {
+        for (std::size_t i = 0; i < colours.size() && i < s.swatches.size(); ++i)
+            s.swatches[i] = colours[i];
+    });
+}
+
+ClickResult WindowModel::click(PlaceId place)
+{
+    const WindowState before = m_state;
+    const bool wasCarrying = m_carrier.isCarrying();
+    const ClickResult result = m_carrier.click(place.kind, colourAt(place));
+    if (result.done == Role::Target)
+        drop(m_state, place, result.colour);
+    notify(before, m_carrier.isCarrying() != wasCarrying);
+    return result;
+}
+
+void WindowModel::letGo()
+{
+    const bool wasCarrying = m_carrier.isCarrying();
+    m_carrier.clear();
+    notify(m_state, wasCarrying);
+}
+
+} // namespace tintara

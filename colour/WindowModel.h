@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tintara developers
+#pragma once
+
+#include "ColourCarrier.h"
+#include "PaintMixer.h"
+
+#include <array>
+#include <bitset>
+#include <functional>
+#include <vector>
+
+namespace tintara {
+
+constexpr int SwatchCount = 22;
+constexpr int ChannelCount = 3;
+
+// One place that shows a colour: its kind, and which swatch (0 the big one)
+// or paint (slot 1 to 4) it is.
+struct PlaceId {
+    Place kind = Place::Strip;
+    int index = 0;
+    bool operator==(const PlaceId&) const = default;
+};
+
+// Everything the main window shows and the user changes, as one value: what
+// an undo step restores and what is kept between runs.
+struct WindowState {
+    Colour picked = colours::white;          // the picked-colour strip
+    std::array<int, ChannelCount> channels{}; // the colour structure: red, green, blue
+    PaintMixer mixer;                         // the four paints and shares, with the mixer's caches
+    Colour mixed = colours::black;            // the mixed colour as shown: the design's until the first remix
+    std::array<Colour, PaintMixer::SlotCount> bars{}; // the share columns' bar colours
+    std::array<Colour, SwatchCount> swatches{};
+
+    Colour structure() const { return makeColour(channels[0], channels[1], channels[2]); }
+    bool operator==(const WindowState&) const = default;
+};
+
+// What one change touched, for the window to show.
+struct ModelChange {
+    std::vector<PlaceId> places; // colour places whose colour changed
+    std::bitset<ChannelCount> channels;
+    std::bitset<PaintMixer::SlotCount> shares; // bit k - 1 for slot k
+    std::bitset<PaintMixer::SlotCount> bars;
+    bool carrying = false; // a colour was picked up or let go
+    bool empty() const { return places.empty() && channels.none() && shares.none() && bars.none() && !carrying; }
+};
+
+// The window's state and the product's rules that change it. Every change
+// goes through here; observers hear what changed.
+class WindowModel {
+public:
+    explicit WindowModel(const WindowState& start = {});
+
+    const WindowState& state() const { return m_state; }
+    // Puts a whole state back (undo, redo, a kept state); the carried colour stays.
+    void restore(const WindowState& state);
+    void setObserver(std::function<void(const ModelChange&)> observer) { m_observer = std::move(observer); }
+
+    Colour colourAt(PlaceId place) const;
+    // Whether carrying can drop a colour onto the place.
+    static bool takesColours(PlaceId place) { return rolesOf(place.kind).whenCarrying == Role::Target; }
+
+    // A colour picked from the picture, the screen or the colour dialog goes to
+    // the strip and to the colour structure.
+    void pick(Colour colour);
+    void setChannel(int channel, int value);
+    void setShare(int slot, int share);
+    // The shares as if the user had moved the four share sliders in slot order.
+    void setShares(const std::array<int, PaintMixer::SlotCount>& shares);
+    // Puts a colour on a place as a carried colour dropped there would be;
+    // places that take no colour stay as they are.
+    void dropOn(PlaceId place, Colour colour);
+    // The first swatches take the colours in order; the others keep theirs.
+    void loadSwatches(const std::vector<Colour>& colours);
+
+    // Carrying a colour with two clicks: picking up is no change of the state.
+    const ColourCarrier& carrier() const { return m_carrier; }
+    ClickResult click(PlaceId place);
+    void letGo();
+
+private:
+    template <typename Change>
+    void change(Change&& apply);
+    void notify(const WindowState& before, bool carryingChanged);
+
+    WindowState m_state;
+    ColourCarrier m_carrier;
+    std::function<void(const ModelChange&)> m_observer;
+};
+
+} // namespace tintara

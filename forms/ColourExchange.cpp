@@ -1,0 +1,206 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tintara developers
+#include "ColourExchange.h"
+
+#include "ColourConversion.h"
+#include "ColourMime.h"
+#include "ColourText.h"
+#include "Dialogs.h"
+#include "MainWindowDesign.h"
+#include "ModelDisplay.h"
+#include "ModelEditor.h"
+#include "PaletteFile.h"
+#include "PicturePicking.h"
+#include "ReplaceQuestion.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QMenu>
+#include <QMimeData>
+#include <QWidget>
+
+namespace tintara {
+namespace {
+
+QString qText(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+constexpr char PaletteFilter[] = "GIMP Palette (*.gpl)|*.gpl";
+
+} // namespace
+
+ColourExchange::ColourExchange(ModelEditor& editor, const ModelDisplay& display, PicturePicking& picking,
+                               QuestionBox& replaceQuestion, QWidget* window)
+    : QObject(window), m_editor(editor), m_display(display), m_picking(picking), m_replaceQuestion(replaceQuestion),
+      m_window(window), m_paletteSaveDialog(new SaveFileDialog(window)), m_paletteOpenDialog(new OpenFileDialog(window))
+{
+    m_paletteSaveDialog->setFilter(QString::fromLatin1(PaletteFilter));
+    m_paletteSaveDialog->setObjectName(QStringLiteral("paletteSaveDialog"));
+    m_paletteOpenDialog->setFilter(QString::fromLatin1(PaletteFilter));
+    m_paletteOpenDialog->setObjectName(QStringLiteral("paletteOpenDialog"));
+    window->setAcceptDrops(true); // files and colours dropped from other programs
+    window->installEventFilter(this);
+}
+
+std::optional<PlaceId> ColourExchange::colourPlaceAt(QPoint at) const
+{
+    return m_display.placeOf(m_window->childAt(at));
+}
+
+bool ColourExchange::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_window)
+        return false;
+    switch (event->type()) {
+    case QEvent::DragEnter: {
+        auto* enter = static_cast<QDragEnterEvent*>(event);
+        if (enter->mimeData()->hasUrls() || offeredColour(*enter->mimeData()))
+            enter->acceptProposedAction();
+        return true;
+    }
+    case QEvent::DragMove: {
+        auto* move = static_cast<QDragMoveEvent*>(event);
+        const std::optional<PlaceId> place = colourPlaceAt(move->position().toPoint());
+        if ((place && WindowModel::takesColours(*place) && offeredColour(*move->mimeData())) ||
+            move->mimeData()->hasUrls())
+            move->acceptProposedAction();
+        else
+            move->ignore();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QMimeData& data = *drop->mimeData();
+        const std::optional<PlaceId> place = colourPlaceAt(drop->position().toPoint());
+        const std::optional<QColor> colour = offeredColour(data);
+        if (place && WindowModel::takesColours(*place) && colour) {
+            drop->acceptProposedAction();
+            dropColourOn(*place, fromQColor(*colour), QStringLiteral("Drop"));
+        } else if (data.hasUrls()) {
+            drop->acceptProposedAction();
+            m_picking.openFiles(data.urls());
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void ColourExchange::dropColourOn(PlaceId place, Colour colour, const QString& how)
+{
+    m_editor.edit(how + QStringLiteral(" on ") + m_display.nameOf(place).toLower(),
+                  [place, colour](WindowModel& model) { model.dropOn(place, colour); });
+}
+
+void ColourExchange::showMenu(PlaceId place, QPoint globalPosition)
+{
+    const Colour colour = m_editor.model().colourAt(place);
+    QMenu menu(m_window);
+    menu.addAction(QStringLiteral("Copy %1").arg(qText(hexText(colour))), this, [this, colour] { copyColour(colour, false); });
+    menu.addAction(QStringLiteral("Copy %1").arg(qText(cssRgbText(colour))), this, [this, colour] { copyColour(colour, true); });
+    if (WindowModel::takesColours(place)) {
+        QAction* pasteAction = menu.addAction(QStringLiteral("Paste colour"), this, [this, place] { pasteColourOn(place); });
+        const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+        pasteAction->setEnabled(clipboard && offeredColour(*clipboard));
+    }
+    if (place.kind == Place::Swatch) {
+        menu.addSeparator();
+        menu.addAction(QStringLiteral("Save swatches as palette\u2026"), this, [this] { saveSwatchesAsPalette(); });
+        menu.addAction(QStringLiteral("Load palette\u2026"), this, [this] { loadPalette(); });
+        menu.addAction(QStringLiteral("Reset to the start colours"), this, [this] { resetSwatches(); });
+    }
+    menu.exec(globalPosition);
+}
+
+void ColourExchange::copyStructureColour()
+{
+    copyColour(m_editor.model().colourAt({Place::Structure}), false);
+}
+
+void ColourExchange::copyColour(Colour colour, bool asCss)
+{
+    if (asCss) {
+        QGuiApplication::clipboard()->setText(qText(cssRgbText(colour)));
+        return;
+    }
+    QGuiApplication::clipboard()->setMimeData(colourMimeData(toQColor(colour)));
+}
+
+void ColourExchange::pasteColourOn(PlaceId place)
+{
+    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+    if (const std::optional<QColor> colour = clipboard ? offeredColour(*clipboard) : std::nullopt)
+        dropColourOn(place, fromQColor(*colour), QStringLiteral("Paste"));
+}
+
+void ColourExchange::paste()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data)
+        return;
+    const QString name = QStringLiteral("clipboard image");
+    for (const QString& format : data->formats()) {
+        if (format.startsWith(QLatin1String("image/"))) {
+            m_picking.showPictureBytes(data->data(format), name);
+            return;
+        }
+    }
+    if (data->hasImage()) { // a picture only in Qt's own form: passed on as PNG
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter(&buffer, "png").write(qvariant_cast<QImage>(data->imageData()));
+        m_picking.showPictureBytes(png, name);
+        return;
+    }
+    if (data->hasUrls()) {
+        m_picking.openFiles(data->urls());
+        return;
+    }
+    if (const std::optional<QColor> colour = offeredColour(*data)) {
+        const Colour pasted = fromQColor(*colour);
+        m_editor.edit(QStringLiteral("Paste"), [pasted](WindowModel& model) { model.pick(pasted); });
+        return;
+    }
+    const QString text = data->text().trimmed();
+    if (text.startsWith(QLatin1Char('/')))
+        m_picking.openFiles({QUrl::fromLocalFile(text)});
+    else if (text.startsWith(QLatin1String("file:")))
+        m_picking.openFiles({QUrl(text)});
+}
+
+void ColourExchange::saveSwatchesAsPalette()
+{
+    if (!m_paletteSaveDialog->exec(m_window))
+        return;
+    QString fileName = m_paletteSaveDialog->fileName();
+    if (!fileName.endsWith(QLatin1String(".gpl"), Qt::CaseInsensitive))
+        fileName += QStringLiteral(".gpl");
+    if (!mayReplace(m_replaceQuestion, m_window, fileName, QStringLiteral("these swatches")))
+        return;
+    const auto& swatches = m_editor.model().state().swatches;
+    writePaletteFile(fileName, std::vector<Colour>(swatches.begin(), swatches.end()));
+}
+
+void ColourExchange::resetSwatches()
+{
+    const auto& start = startState().swatches;
+    m_editor.edit(QStringLiteral("Reset swatches"), [colours = std::vector<Colour>(start.begin(), start.end())](
+                                                        WindowModel& model) { model.loadSwatches(colours); });
+}
+
+void ColourExchange::loadPalette()
+{
+    if (!m_paletteOpenDialog->exec(m_window))
+        return;
+    const std::vector<Colour> colours = readPaletteFile(m_paletteOpenDialog->fileName());
+    m_editor.edit(QStringLiteral("Load palette"), [&colours](WindowModel& model) { model.loadSwatches(colours); });
+}
+
+} // namespace tintara

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tintara developers
+#pragma once
+
+#include "WindowModel.h"
+
+#include <QObject>
+
+class OpenFileDialog;
+class QuestionBox;
+class QWidget;
+class SaveFileDialog;
+
+namespace tintara {
+
+class ModelDisplay;
+class ModelEditor;
+class PicturePicking;
+
+// Colours in and out of the main window: the colour places' context menus,
+// the clipboard, colours and files dropped on the window, and palette files.
+class ColourExchange : public QObject {
+    Q_OBJECT
+public:
+    ColourExchange(ModelEditor& editor, const ModelDisplay& display, PicturePicking& picking,
+                   QuestionBox& replaceQuestion, QWidget* window);
+
+    SaveFileDialog* paletteSaveDialog() const { return m_paletteSaveDialog; }
+    OpenFileDialog* paletteOpenDialog() const { return m_paletteOpenDialog; }
+
+    void showMenu(PlaceId place, QPoint globalPosition);
+    void copyStructureColour();
+    // Takes what the clipboard holds: a picture into the view, a file as if
+    // dropped, a colour as if picked. Anything else changes nothing.
+    void paste();
+
+protected:
+    // Drops on the window: files anywhere, a colour where carrying could drop one.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void copyColour(Colour colour, bool asCss);
+    void pasteColourOn(PlaceId place);
+    void dropColourOn(PlaceId place, Colour colour, const QString& how);
+    void saveSwatchesAsPalette();
+    void loadPalette();
+    void resetSwatches();
+    std::optional<PlaceId> colourPlaceAt(QPoint at) const;
+
+    ModelEditor& m_editor;
+    const ModelDisplay& m_display;
+    PicturePicking& m_picking;
+    QuestionBox& m_replaceQuestion;
+    QWidget* m_window;
+    SaveFileDialog* m_paletteSaveDialog;
+    OpenFileDialog* m_paletteOpenDialog;
+};
+
+} // namespace tintara

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tintara developers
+#pragma once
+
+#include "WindowModel.h"
+
+#include <QObject>
+#include <QString>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <optional>
+
+namespace tintara {
+
+// The window's colours kept between runs in the user's state folder, as a
+// GIMP palette of the swatches with the other colours in its comments.
+// Changes are written a moment after they come, several as one, off the GUI
+// thread and whole or not at all, so that a kill loses at most the last
+// change and never the file.
+class KeptColoursFile : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int WriteDelayMs = 150;
+
+    KeptColoursFile(const QString& folder, QObject* parent = nullptr);
+    ~KeptColoursFile() override;
+
+    // $XDG_STATE_HOME/tintara, or ~/.local/state/tintara.
+    static QString defaultFolder();
+    QString fileName() const { return m_fileName; }
+
+    // The kept state, or nothing on a first run. A damaged or unreadable file
+    // is moved aside, nothing of it overwritten, and the error box says so once.
+    std::optional<WindowState> load();
+    void keep(const WindowState& state);
+    // Writes what is waiting now, and waits until every write has ended.
+    void flush();
+
+private:
+    void writePending();
+
+    QString m_folder;
+    QString m_fileName;
+    QTimer m_delay;
+    std::optional<WindowState> m_pending;
+    QThreadPool m_writer; // one thread: writes land in the order they were asked for
+    bool m_failureShown = false;
+};
+
+} // namespace tintara

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tintara developers
+#include "ModelDisplay.h"
+
+#include "CanvasImage.h"
+#include "ColourConversion.h"
+#include "ColourPanel.h"
+#include "ColourText.h"
+#include "ValueColumnWidget.h"
+
+#include <QLabel>
+
+namespace tintara {
+
+void ModelDisplay::addPlace(PlaceId place, ColourPlaceWidget* widget)
+{
+    m_places.emplace_back(place, widget);
+}
+
+std::optional<PlaceId> ModelDisplay::placeOf(const QWidget* widget) const
+{
+    for (const auto& [place, shown] : m_places)
+        if (shown == widget)
+            return place;
+    return std::nullopt;
+}
+
+QString ModelDisplay::nameOf(PlaceId place) const
+{
+    for (const auto& [shownPlace, widget] : m_places)
+        if (shownPlace == place)
+            return widget->accessibleName();
+    return {};
+}
+
+void ModelDisplay::showPlace(PlaceId place)
+{
+    const Colour colour = m_model.colourAt(place);
+    for (const auto& [shownPlace, widget] : m_places) {
+        if (shownPlace != place)
+            continue;
+        if (widget == m_strip) {
+            // The strip is a drawing surface: its brush is the colour it was filled with.
+            Canvas& canvas = m_strip->canvas();
+            canvas.setBrushColor(toQColor(colour));
+            canvas.fillRect(m_strip->rect());
+            m_strip->update();
+        } else {
+            qobject_cast<ColourPanel*>(widget)->setColor(toQColor(colour));
+        }
+        widget->setAccessibleDescription(QString::fromStdString(spokenColourText(colour)));
+    }
+}
+
+void ModelDisplay::show(const ModelChange& change)
+{
+    for (const PlaceId place : change.places)
+        showPlace(place);
+    const WindowState& state = m_model.state();
+    for (int c = 0; c < ChannelCount; ++c)
+        if (change.channels[c])
+            m_channels[c]->setValue(state.channels[c]);
+    for (int k = 1; k <= PaintMixer::SlotCount; ++k) {
+        if (change.shares[k - 1])
+            m_shares[k - 1]->setValue(state.mixer.slot(k).share);
+        if (change.bars[k - 1])
+            m_shares[k - 1]->setBarColor(toQColor(state.bars[k - 1]));
+    }
+    if (change.carrying)
+        m_carryingHint->setVisible(m_model.carrier().isCarrying());
+}
+
+void ModelDisplay::showAll()
+{
+    ModelChange everything;
+    for (const auto& [place, widget] : m_places)
+        everything.places.push_back(place);
+    everything.channels.set();
+    everything.shares.set();
+    everything.bars.set();
+    everything.carrying = true;
+    show(everything);
+}
+
+} // namespace tintara

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tintara developers
+#include "ModelEditor.h"
+
+#include <QAction>
+#include <QUndoCommand>
+#include <QWidget>
+
+namespace tintara {
+namespace {
+
+// One step holds the whole state before and after it: the state is small, and
+// so an undo puts the mixer back exactly, caches and all.
+class StateStep : public QUndoCommand {
+public:
+    StateStep(WindowModel& model, const WindowState& before, const QString& text, StepMerge merge)
+        : QUndoCommand(text), m_model(model), m_before(before), m_after(model.state()), m_merge(merge)
+    {
+        setObsolete(m_after == m_before);
+    }
+
+    void undo() override { m_model.restore(m_before); }
+    void redo() override
+    {
+        // The change was made before it was pushed.
+        if (std::exchange(m_applied, false))
+            return;
+        m_model.restore(m_after);
+    }
+    int id() const override { return m_merge.id; }
+    bool mergeWith(const QUndoCommand* other) override
+    {
+        if (!m_merge.stayOpen)
+            return false;
+        const auto* next = static_cast<const StateStep*>(other);
+        m_after = next->m_after;
+        m_merge.stayOpen = next->m_merge.stayOpen;
+        setObsolete(m_after == m_before);
+        return true;
+    }
+
+private:
+    WindowModel& m_model;
+    WindowState m_before;
+    WindowState m_after;
+    StepMerge m_merge;
+    bool m_applied = true;
+};
+
+} // namespace
+
+ModelEditor::ModelEditor(WindowModel& model, QWidget* window) : QObject(window), m_model(model)
+{
+    QAction* undo = m_history.createUndoAction(window);
+    undo->setShortcuts(QKeySequence::Undo);
+    QAction* redo = m_history.createRedoAction(window);
+    // Not every desktop's key scheme has both.
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
+        if (!redoKeys.contains(keys))
+            redoKeys.append(keys);
+    redo->setShortcuts(redoKeys);
+    window->addAction(undo);
+    window->addAction(redo);
+}
+
+void ModelEditor::edit(const QString& text, const std::function<void(WindowModel&)>& change, StepMerge merge)
+{
+    const WindowState before = m_model.state();
+    change(m_model);
+    // A step that changes nothing is dropped, unless it closes a held slider's step.
+    m_history.push(new StateStep(m_model, before, text, merge));
+}
+
+} // namespace tintara

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tintara developers
+#pragma once
+
+#include "Colour.h"
+
+#include <QObject>
+
+class QuestionBox;
+class SaveFileDialog;
+class QWidget;
+
+namespace tintara {
+
+// SAVE: a colour written as a sample file, under a name the user chooses.
+class SampleSaving : public QObject {
+    Q_OBJECT
+public:
+    SampleSaving(QuestionBox& replaceQuestion, QWidget* window);
+
+    SaveFileDialog* dialog() const { return m_dialog; }
+    void save(Colour colour);
+
+private:
+    QuestionBox& m_replaceQuestion;
+    QWidget* m_window;
+    SaveFileDialog* m_dialog;
+};
+
+} // namespace tintara

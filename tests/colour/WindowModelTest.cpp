@@ -1,0 +1,261 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tintara developers
+#include "KeptColours.h"
+#include "WindowModel.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tintara {
+namespace {
+
+constexpr Colour Crimson = makeColour(235, 20, 74);
+constexpr Colour Cornflower = makeColour(82, 98, 245);
+constexpr Colour Teal = makeColour(0, 128, 128);
+constexpr Colour Plum = makeColour(142, 69, 133);
+
+WindowState Start()
+{
+    WindowState state;
+    state.picked = colours::white;
+    state.channels = {127, 127, 127};
+    state.mixer = PaintMixer({{{Crimson, 50}, {colours::yellow, 50}, {Cornflower, 50}, {colours::white, 50}}});
+    state.mixed = makeColour(207, 158, 143);
+    state.bars = {Crimson, colours::yellow, Cornflower, colours::buttonFace};
+    for (int i = 0; i < SwatchCount; ++i)
+        state.swatches[i] = makeColour(10 * i, 255 - 10 * i, 7 * i);
+    return state;
+}
+
+// What the window's undo history does, without Qt: the state before each step.
+struct History {
+    WindowModel& model;
+    std::vector<WindowState> before;
+    void step(const std::function<void(WindowModel&)>& change)
+    {
+        before.push_back(model.state());
+        change(model);
+    }
+    void undo()
+    {
+        model.restore(before.back());
+        before.pop_back();
+    }
+};
+
+using Change = std::function<void(WindowModel&)>;
+
+Change DropOnPaint(int slot, Colour colour)
+{
+    return [=](WindowModel& m) { m.dropOn({Place::Paint, slot}, colour); };
+}
+Change Share(int slot, int share)
+{
+    return [=](WindowModel& m) { m.setShare(slot, share); };
+}
+
+TEST(WindowModelTest, PickGoesToTheStripAndTheStructure)
+{
+    WindowModel model(Start());
+    model.pick(Plum);
+    EXPECT_EQ(model.colourAt({Place::Strip}), Plum);
+    EXPECT_EQ(model.colourAt({Place::Structure}), Plum);
+    EXPECT_EQ(model.state().channels, (std::array<int, 3>{142, 69, 133}));
+    model.setChannel(1, 200);
+    EXPECT_EQ(model.colourAt({Place::Structure}), makeColour(142, 200, 133));
+    EXPECT_EQ(model.colourAt({Place::Strip}), Plum) << "the strip keeps the picked colour";
+}
+
+TEST(WindowModelTest, DropsChangeOnlyThePlacesThatTakeColours)
+{
+    WindowModel model(Start());
+    const WindowState start = model.state();
+    model.dropOn({Place::Strip}, Teal);
+    model.dropOn({Place::Mixed}, Teal);
+    EXPECT_EQ(model.state(), start);
+
+    model.dropOn({Place::Swatch, 5}, Teal);
+    EXPECT_EQ(model.colourAt({Place::Swatch, 5}), Teal);
+    model.dropOn({Place::Structure}, Teal);
+    EXPECT_EQ(model.colourAt({Place::Structure}), Teal);
+    model.dropOn({Place::Paint, 2}, Teal);
+    EXPECT_EQ(model.colourAt({Place::Paint, 2}), Teal);
+    EXPECT_EQ(model.state().bars[1], Teal) << "the share column's bar takes the paint's colour";
+    PaintMixer fresh = Start().mixer;
+    EXPECT_EQ(model.colourAt({Place::Mixed}), fresh.setPaintColour(2, Teal));
+}
+
+TEST(WindowModelTest, CarryingPicksUpWithoutChangingAndDropsOnce)
+{
+    WindowModel model(Start());
+    std::vector<ModelChange> heard;
+    model.setObserver([&](const ModelChange& change) { heard.push_back(change); });
+    const WindowState start = model.state();
+
+    model.click({Place::Swatch, 3});
+    EXPECT_TRUE(model.carrier().isCarrying());
+    EXPECT_EQ(model.state(), start) << "picking up changes no colour";
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_TRUE(heard[0].carrying);
+    EXPECT_TRUE(heard[0].places.empty());
+
+    model.click({Place::Paint, 4});
+    EXPECT_FALSE(model.carrier().isCarrying());
+    EXPECT_EQ(model.colourAt({Place::Paint, 4}), Start().swatches[3]);
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_TRUE(heard[1].carrying);
+    EXPECT_NE(std::find(heard[1].places.begin(), heard[1].places.end(), PlaceId{Place::Paint, 4}),
+              heard[1].places.end());
+
+    model.click({Place::Paint, 1}); // nothing carried: a paint is no source
+    EXPECT_FALSE(model.carrier().isCarrying());
+    EXPECT_EQ(heard.size(), 2u) << "a click that changes nothing is not heard";
+}
+
+TEST(WindowModelTest, LoadingSwatchesFillsTheFirstOnes)
+{
+    WindowModel model(Start());
+    model.loadSwatches({Teal, Plum});
+    EXPECT_EQ(model.colourAt({Place::Swatch, 0}), Teal);
+    EXPECT_EQ(model.colourAt({Place::Swatch, 1}), Plum);
+    EXPECT_EQ(model.colourAt({Place::Swatch, 2}), Start().swatches[2]);
+    model.loadSwatches(std::vector<Colour>(40, Teal));
+    EXPECT_EQ(model.colourAt({Place::Swatch, 21}), Teal);
+}
+
+TEST(WindowModelTest, SettingSharesRunsTheSliderOrder)
+{
+    WindowModel model(Start());
+    model.setShares({10, 0, 70, 3});
+    PaintMixer mixer = Start().mixer;
+    mixer.setPaintShare(1, 10);
+    mixer.setPaintShare(2, 0);
+    mixer.setPaintShare(3, 70);
+    const Colour last = mixer.setPaintShare(4, 3);
+    EXPECT_EQ(model.state().mixer, mixer);
+    EXPECT_EQ(model.colourAt({Place::Mixed}), last);
+}
+
+// Undoing steps puts the mixer back exactly: whatever comes next mixes as if
+// the undone steps had never been taken.
+TEST(WindowModelTest, UndoRestoresTheMixerExactly)
+{
+    struct Case {
+        const char* name;
+        std::vector<Change> steps;
+        int undone; // the last steps taken back
+        std::vector<Change> after;
+    };
+    const Case cases[] = {
+        {"drop, shares, drop, undo twice, share",
+         {DropOnPaint(2, Teal), Share(1, 80), Share(3, 5), DropOnPaint(4, Plum)}, 2, {Share(1, 20)}},
+        {"undo a drop on the paint that changed last",
+         {Share(4, 0), DropOnPaint(4, Teal)}, 1, {Share(4, 33)}},
+        {"undo every step, then move a share", {Share(2, 0), Share(2, 100), DropOnPaint(1, Plum)}, 3, {Share(3, 1)}},
+        {"undo to all shares at 0", {Share(1, 0), Share(2, 0), Share(3, 0), Share(4, 0), Share(4, 9)}, 1,
+         {DropOnPaint(3, Teal), Share(1, 7)}},
+    };
+    for (const Case& c : cases) {
+        WindowModel model(Start());
+        History history{model, {}};
+        for (const Change& step : c.steps)
+            history.step(step);
+        for (int i = 0; i < c.undone; ++i)
+            history.undo();
+        for (const Change& step : c.after)
+            step(model);
+
+        WindowModel fresh(Start());
+        for (std::size_t i = 0; i < c.steps.size() - static_cast<std::size_t>(c.undone); ++i)
+            c.steps[i](fresh);
+        for (const Change& step : c.after)
+            step(fresh);
+        EXPECT_EQ(model.colourAt({Place::Mixed}), fresh.colourAt({Place::Mixed})) << c.name;
+        EXPECT_EQ(model.state(), fresh.state()) << c.name;
+    }
+}
+
+TEST(WindowModelTest, RestoreTellsWhatChanged)
+{
+    WindowModel model(Start());
+    model.dropOn({Place::Swatch, 7}, Teal);
+    model.setShare(2, 90);
+    ModelChange heard;
+    model.setObserver([&](const ModelChange& change) { heard = change; });
+    model.restore(Start());
+    EXPECT_TRUE(heard.shares[1]);
+    EXPECT_FALSE(heard.shares[0]);
+    EXPECT_NE(std::find(heard.places.begin(), heard.places.end(), PlaceId{Place::Swatch, 7}), heard.places.end());
+    EXPECT_EQ(std::find(heard.places.begin(), heard.places.end(), PlaceId{Place::Swatch, 6}), heard.places.end());
+}
+
+TEST(KeptColoursTest, KeepsWhatTheUserLeft)
+{
+    WindowModel model(Start());
+    model.pick(Plum);
+    model.setChannel(2, 3);
+    model.dropOn({Place::Paint, 3}, Teal);
+    model.setShare(1, 0);
+    model.dropOn({Place::Swatch, 21}, Teal);
+    const WindowState left = model.state();
+
+    const WindowState kept = parseKeptColours(keptColoursText(left));
+    EXPECT_EQ(kept.picked, left.picked);
+    EXPECT_EQ(kept.channels, left.channels);
+    EXPECT_EQ(kept.mixed, left.mixed);
+    EXPECT_EQ(kept.bars, left.bars) << "a colour of the desktop scheme is kept as such";
+    EXPECT_EQ(kept.swatches, left.swatches);
+    for (int k = 1; k <= PaintMixer::SlotCount; ++k)
+        EXPECT_EQ(kept.mixer.slot(k), left.mixer.slot(k)) << k;
+}
+
+TEST(KeptColoursTest, TheSwatchesAreAGimpPalette)
+{
+    const std::string text = keptColoursText(Start());
+    EXPECT_TRUE(text.starts_with("GIMP Palette\n"));
+    // As GIMP reads it: every line not a comment nor a header is a colour.
+    int colourLines = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find('\n', at);
+        const std::string line = text.substr(at, end - at);
+        if (!line.empty() && line[0] != '#' && !line.starts_with("GIMP") && !line.starts_with("Name:") &&
+            !line.starts_with("Columns:"))
+            ++colourLines;
+        at = end == std::string::npos ? text.size() : end + 1;
+    }
+    EXPECT_EQ(colourLines, SwatchCount);
+}
+
+TEST(KeptColoursTest, DamageIsRefused)
+{
+    const std::string good = keptColoursText(Start());
+    const auto without = [&](const std::string& part) {
+        std::string text = good;
+        text.erase(text.find(part), part.size());
+        return text;
+    };
+    const auto replaced = [&](const std::string& part, const std::string& by) {
+        std::string text = good;
+        text.replace(text.find(part), part.size(), by);
+        return text;
+    };
+    const std::string cases[] = {
+        "",
+        good.substr(0, good.size() / 2),               // cut short by a lost write
+        without("# picked "),                          // a line missing
+        replaced("share 50 bar", "share 150 bar"),     // a share out of range
+        replaced("# paint 2", "# paint 9"),            // no such paint
+        replaced("# mixed #", "# mixed #GG"),          // no colour
+        std::string("GIMP Palette\n") + "1 2 3\n",     // a palette, but not of the window
+        std::string(100, '\0'),
+    };
+    for (const std::string& text : cases)
+        EXPECT_THROW(parseKeptColours(text), KeptColoursError) << text;
+    EXPECT_NO_THROW(parseKeptColours(good));
+}
+
+} // namespace
+} // namespace tintara

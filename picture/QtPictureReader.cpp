@@ -62,7 +62,10 @@ QImage decodeWithQt(const QByteArray& bytes)
         return {};
     if (iconImage > 0 && !reader.jumpToImage(iconImage))
         return {};
-    return reader.read();
+    // Converted here too: a whole-picture conversion cannot be stopped either.
+    QImage image = reader.read();
+    image.convertTo(image.hasAlphaChannel() ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    return image;
 }
 
 } // namespace
@@ -81,10 +84,7 @@ DecodedPicture readWithQt(QIODevice& device, const ReadContext& context)
     picture.storedSize = image.size();
     const QSize target = decodeTarget(image.size(), 1, context.view());
     AreaShrinker shrinker(image.size(), target, 3, 255);
-    const bool alpha = image.hasAlphaChannel();
-    image.convertTo(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
-    if (image.isNull())
-        context.fail();
+    const bool alpha = image.format() == QImage::Format_RGBA8888;
     for (int y = 0; y < image.height(); ++y) {
         uchar* row = image.scanLine(y);
         if (alpha)

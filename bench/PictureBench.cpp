@@ -10,6 +10,10 @@
 //   24 MP 16-bit PNG, 48 MP TIFF (striped and tiled): added peak RSS at most
 //     40 MB each;
 //   cancelling a read under way: it ends within 0.2 s.
+// And hostile files, small ones that cost far more than their size: each is
+// drawn or refused within 2 s and 256 MB added peak RSS, and a stop under
+// way ends the read within 0.2 s; the grey 1024 x 250000 TIFF in one strip
+// draws in at most 1.5 x the time of the same picture in 16-row strips.
 // Usage: picture-bench [RUNS]
 #include "PictureReader.h"
 #include "Timing.h"
@@ -23,6 +27,7 @@
 #include <jpeglib.h>
 #include <png.h>
 #include <tiffio.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <atomic>
@@ -163,6 +168,105 @@ void WriteTiff(const QString& path, int width, int height, bool tiled)
     TIFFClose(tiff);
 }
 
+std::string Be32(std::uint32_t v)
+{
+    return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+}
+
+std::string PngChunk(const char* type, const std::string& data)
+{
+    const std::string body = std::string(type, 4) + data;
+    return Be32(std::uint32_t(data.size())) + body +
+           Be32(std::uint32_t(crc32(0, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size()))));
+}
+
+std::string Deflated(const std::string& bytes)
+{
+    uLongf length = compressBound(uLong(bytes.size()));
+    std::string out(length, '\0');
+    compress2(reinterpret_cast<Bytef*>(out.data()), &length, reinterpret_cast<const Bytef*>(bytes.data()),
+              uLong(bytes.size()), 9);
+    out.resize(length);
+    return out;
+}
+
+void WriteBytes(const QString& path, const std::string& bytes)
+{
+    std::ofstream(path.toStdString(), std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+// A 64 x 64 grey PNG with 100 text chunks of about 16 KB, each inflating to 16 MB.
+void WriteTextBombPng(const QString& path, bool international)
+{
+    const std::string bomb = Deflated(std::string(16 << 20, 'a'));
+    std::string png = "\x89PNG\r\n\x1a\n" + PngChunk("IHDR", Be32(64) + Be32(64) + std::string("\x08\0\0\0\0", 5));
+    for (int i = 0; i < 100; ++i)
+        png += international ? PngChunk("iTXt", std::string("Comment\0\1\0\0\0", 12) + bomb)
+                             : PngChunk("zTXt", std::string("Comment\0\0", 9) + bomb);
+    png += PngChunk("IDAT", Deflated(std::string(65 * 64, '\x80'))) + PngChunk("IEND", "");
+    WriteBytes(path, png);
+}
+
+// One grey level (white for CCITT G4) in one strip, in strips of `rowsPerStrip`, or in tiles 16 x 1024.
+void WriteUniformTiff(const QString& path, std::uint32_t width, std::uint32_t height, std::uint16_t compression,
+                      std::uint32_t rowsPerStrip, bool tiled)
+{
+    TIFF* tiff = TIFFOpen(QFile::encodeName(path).constData(), "w");
+    const bool bilevel = compression == COMPRESSION_CCITTFAX4;
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, width);
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, height);
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 1);
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, bilevel ? 1 : 8);
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, bilevel ? PHOTOMETRIC_MINISWHITE : PHOTOMETRIC_MINISBLACK);
+    TIFFSetField(tiff, TIFFTAG_COMPRESSION, compression);
+    if (compression == COMPRESSION_ADOBE_DEFLATE)
+        TIFFSetField(tiff, TIFFTAG_ZIPQUALITY, 9);
+    if (tiled) {
+        TIFFSetField(tiff, TIFFTAG_TILEWIDTH, 16);
+        TIFFSetField(tiff, TIFFTAG_TILELENGTH, 1024);
+        std::vector<unsigned char> tile(16 * 1024, 90);
+        for (std::uint32_t y = 0; y < height; y += 1024)
+            for (std::uint32_t x = 0; x < width; x += 16)
+                TIFFWriteTile(tiff, tile.data(), x, y, 0, 0);
+    } else {
+        TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, rowsPerStrip);
+        std::vector<unsigned char> row(bilevel ? (width + 7) / 8 : width, bilevel ? 0 : 90);
+        for (std::uint32_t y = 0; y < height; ++y)
+            TIFFWriteScanline(tiff, row.data(), y, 0);
+    }
+    TIFFClose(tiff);
+}
+
+std::string Le16(unsigned v)
+{
+    return {char(v & 0xFF), char(v >> 8)};
+}
+
+std::string Le32(std::uint32_t v)
+{
+    return Le16(v & 0xFFFF) + Le16(v >> 16);
+}
+
+// A GIF whose screen and only image are 5000 x 5000, with nearly no pixel data.
+void WriteHugeGif(const QString& path)
+{
+    std::string gif = "GIF89a" + Le16(5000) + Le16(5000) + std::string("\x80\0\0", 3) + std::string(6, '\0');
+    gif += "," + Le16(0) + Le16(0) + Le16(5000) + Le16(5000) + std::string(1, '\0');
+    gif += std::string("\x02\x01\x2C\0;", 5); // codes of 3 bits: a clear code and the end
+    WriteBytes(path, gif);
+}
+
+// An 8-bit BMP of 5000 x 5000 run-length compressed to a few bytes: the end at once.
+void WriteHugeBmp(const QString& path)
+{
+    std::string info = Le32(40) + Le32(5000) + Le32(5000) + Le16(1) + Le16(8) + Le32(1) + Le32(2) + Le32(0) +
+                       Le32(0) + Le32(2) + Le32(0);
+    const std::string palette = std::string("\0\0\0\0\xFF\xFF\xFF\0", 8);
+    const std::string data("\0\1", 2);
+    const std::uint32_t offset = 14 + 40 + 8;
+    WriteBytes(path, "BM" + Le32(offset + 2) + Le32(0) + Le32(offset) + info + palette + data);
+}
+
 long StatusKb(const char* field)
 {
     std::ifstream status("/proc/self/status");
@@ -193,7 +297,11 @@ int PrintAddedPeak(const QString& path)
     std::ofstream("/proc/self/clear_refs") << "5"; // the high-water mark starts from now
     const long idle = StatusKb("VmRSS:");
     QImage raster(351, 270, QImage::Format_RGB888);
-    tintara::drawPictureFile(path, raster);
+    try {
+        tintara::drawPictureFile(path, raster);
+    } catch (const tintara::PictureError&) {
+        // refused: the memory it took still counts
+    }
     std::printf("%.1f\n", (StatusKb("VmHWM:") - idle) / 1024.0);
     return 0;
 }
@@ -226,7 +334,12 @@ double BareLibpng(const QString& path)
 
 double Open(const QString& path)
 {
-    return Seconds([&] { tintara::readPictureFile(path); });
+    return Seconds([&] {
+        try {
+            tintara::readPictureFile(path);
+        } catch (const tintara::PictureError&) {
+        }
+    });
 }
 
 // The medians of two measures taken in turn, after one unmeasured warm-up
@@ -256,6 +369,7 @@ double CancelLatency(const QString& path)
             try {
                 tintara::readPictureFile(path, control);
             } catch (const tintara::PictureCancelled&) {
+            } catch (const tintara::PictureError&) {
             }
         });
         std::this_thread::sleep_for(std::chrono::milliseconds(afterMs));
@@ -321,6 +435,38 @@ int main(int argc, char** argv)
                                      std::pair{"48 MP TIFF, tiles", tiled}}) {
         const double latency = CancelLatency(path);
         std::printf("%-44s %10.1f %6d %s\n", what, 1000 * latency, 200, latency <= 0.2 ? "met" : "MISSED");
+    }
+
+    std::fprintf(stderr, "writing the hostile pictures...\n");
+    const QString zText = file("ztxt-bomb.png"), iText = file("itxt-bomb.png");
+    const QString g4 = file("g4-10799x65475.tif"), oneStrip = file("grey-1024x250000-one-strip.tif");
+    const QString strips = file("grey-1024x250000-16-rows.tif"), narrowTiles = file("grey-2^20x1024-tiles.tif");
+    const QString gif = file("5000x5000.gif"), bmp = file("5000x5000-rle.bmp");
+    WriteTextBombPng(zText, false);
+    WriteTextBombPng(iText, true);
+    WriteUniformTiff(g4, 10799, 65475, COMPRESSION_CCITTFAX4, 65475, false);
+    WriteUniformTiff(oneStrip, 1024, 250000, COMPRESSION_ADOBE_DEFLATE, 250000, false);
+    WriteUniformTiff(strips, 1024, 250000, COMPRESSION_ADOBE_DEFLATE, 16, false);
+    WriteUniformTiff(narrowTiles, 1u << 20, 1024, COMPRESSION_ADOBE_DEFLATE, 0, true);
+    WriteHugeGif(gif);
+    WriteHugeBmp(bmp);
+
+    std::printf("\n");
+    compare("grey 1024 x 250000 TIFF: one strip / 16-row strips", 3, [&] { return Open(oneStrip); },
+            [&] { return Open(strips); }, 1.5);
+    std::printf("\n%-28s %9s %6s %9s %6s %9s %6s\n", "hostile file", "open ms", "goal", "peak MB", "goal",
+                "stop ms", "goal");
+    for (const auto& [what, path] :
+         {std::pair{"100 zTXt inflating to 16 MB", zText}, std::pair{"100 iTXt inflating to 16 MB", iText},
+          std::pair{"G4 10799 x 65475, one strip", g4}, std::pair{"grey 1024 x 250000, one strip", oneStrip},
+          std::pair{"16 x 1024 tiles, 2^20 wide", narrowTiles}, std::pair{"GIF 5000 x 5000", gif},
+          std::pair{"RLE BMP 5000 x 5000", bmp}}) {
+        const double open = Open(path);
+        const double mb = AddedPeakMb(path);
+        const double latency = CancelLatency(path);
+        const bool met = open <= 2 && mb >= 0 && mb <= 256 && latency <= 0.2;
+        std::printf("%-28s %9.1f %6d %9.1f %6d %9.1f %6d %s\n", what, 1000 * open, 2000, mb, 256, 1000 * latency, 200,
+                    met ? "met" : "MISSED");
     }
     return 0;
 }

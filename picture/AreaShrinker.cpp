@@ -78,27 +78,12 @@ void AreaShrinker::reduceAcross(const Sample* samples)
     }
 }
 
+// Adds pixels x0 .. x0 + count - 1 of a row to its sums across.
 template <typename Sample>
-void AreaShrinker::span(int y, int x0, int count, const Sample* samples)
+void AreaShrinker::accumulate(std::uint64_t* row, int x0, int count, const Sample* samples) const
 {
-    if (y < 0 || y >= m_source.height() || x0 < 0 || count <= 0 || x0 + count > m_source.width())
-        return;
-    if (x0 == 0 && count == m_source.width() && y == m_nextRow) {
-        addDown(y, samples);
-        ++m_nextRow;
-        return;
-    }
-    flushDown();
-    m_nextRow = -1; // rows out of order: no more summing down
-    if (x0 == 0 && count == m_source.width()) {
-        reduceAcross(samples);
-        addTargetRow(y);
-        return;
-    }
-    std::fill(m_row.begin(), m_row.end(), 0);
     const std::uint32_t tw = static_cast<std::uint32_t>(m_target.width());
     const int c = m_channels;
-    std::uint64_t* row = m_row.data();
     // Runs of pixels that lie wholly in one target column are summed plainly
     // and weighted once; only the pixels on a column's edge are split.
     int x = x0;
@@ -141,7 +126,28 @@ void AreaShrinker::span(int y, int x0, int count, const Sample* samples)
         }
         x = runEnd;
     }
-    addTargetRow(y);
+}
+
+template <typename Sample>
+void AreaShrinker::span(int y, int x0, int count, const Sample* samples)
+{
+    if (y < 0 || y >= m_source.height() || x0 < 0 || count <= 0 || x0 + count > m_source.width())
+        return;
+    if (x0 == 0 && count == m_source.width() && y == m_nextRow) {
+        addDown(y, samples);
+        ++m_nextRow;
+        return;
+    }
+    flushDown();
+    m_nextRow = -1; // rows out of order: no more summing down
+    if (x0 == 0 && count == m_source.width()) {
+        reduceAcross(samples);
+        addTargetRow(y, m_row.data());
+        return;
+    }
+    std::fill(m_row.begin(), m_row.end(), 0);
+    accumulate(m_row.data(), x0, count, samples);
+    addTargetRow(y, m_row.data());
 }
 
 template <typename Sample>
@@ -164,7 +170,7 @@ void AreaShrinker::spaced(int y, int x0, int step, int count, const Sample* samp
             a[k + c] += std::uint64_t(p[k]) * (tw - share.first);
         }
     }
-    addTargetRow(y);
+    addTargetRow(y, m_row.data());
 }
 
 // Sums a whole row down into the target row it belongs to; a row that
@@ -239,7 +245,7 @@ void AreaShrinker::flushDown()
 }
 
 // Spreads the reduced row over the one or two target rows it overlaps.
-void AreaShrinker::addTargetRow(int y)
+void AreaShrinker::addTargetRow(int y, const std::uint64_t* row)
 {
     const std::uint64_t sh = static_cast<std::uint64_t>(m_source.height());
     const std::uint64_t th = static_cast<std::uint64_t>(m_target.height());
@@ -248,7 +254,6 @@ void AreaShrinker::addTargetRow(int y)
     const std::uint64_t first = std::min(th, (targetRow + 1) * sh - start);
     const std::size_t width = static_cast<std::size_t>(m_target.width()) * static_cast<std::size_t>(m_channels);
     std::uint64_t* sums = m_sums.data() + targetRow * width;
-    const std::uint64_t* row = m_row.data();
     for (std::size_t i = 0; i < width; ++i)
         sums[i] += row[i] * first;
     if (first < th) {
@@ -269,6 +274,37 @@ void AreaShrinker::addSpaced(int y, int x0, int step, int count, const std::uint
 void AreaShrinker::addSpaced(int y, int x0, int step, int count, const std::uint16_t* samples)
 {
     spaced(y, x0, step, count, samples);
+}
+
+void AreaShrinker::beginBand(int first, int rows)
+{
+    m_bandFirst = first;
+    m_bandRows = std::max(0, rows);
+    m_band.assign(static_cast<std::size_t>(m_bandRows) * m_row.size(), 0);
+}
+
+template <typename Sample>
+void AreaShrinker::bandSpan(int y, int x0, int count, const Sample* samples)
+{
+    if (y < m_bandFirst || y >= m_bandFirst + m_bandRows || y >= m_source.height() || x0 < 0 || count <= 0 ||
+        x0 + count > m_source.width())
+        return;
+    accumulate(m_band.data() + static_cast<std::size_t>(y - m_bandFirst) * m_row.size(), x0, count, samples);
+}
+
+void AreaShrinker::addBandSpan(int y, int x0, int count, const std::uint8_t* samples)
+{
+    bandSpan(y, x0, count, samples);
+}
+
+void AreaShrinker::endBand()
+{
+    flushDown();
+    m_nextRow = -1;
+    for (int r = 0; r < m_bandRows && m_bandFirst + r < m_source.height(); ++r)
+        addTargetRow(m_bandFirst + r, m_band.data() + static_cast<std::size_t>(r) * m_row.size());
+    m_band.clear();
+    m_bandRows = 0;
 }
 
 PixelImage AreaShrinker::result()

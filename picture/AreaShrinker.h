@@ -40,6 +40,14 @@ public:
     void addSpaced(int y, int x0, int step, int count, const std::uint8_t* samples);
     void addSpaced(int y, int x0, int step, int count, const std::uint16_t* samples);
 
+    // Rows that come in narrow pieces (the tiles of a tile row), a band of
+    // them at a time: the pieces of rows first .. first + rows - 1 are added
+    // in any order, then the band is ended. Each piece costs only its own
+    // pixels; the band holds its rows reduced across (rows x target width).
+    void beginBand(int first, int rows);
+    void addBandSpan(int y, int x0, int count, const std::uint8_t* samples);
+    void endBand();
+
     // The averages, rounded to 8 bits.
     PixelImage result();
 
@@ -48,7 +56,11 @@ private:
     void span(int y, int x0, int count, const Sample* samples);
     template <typename Sample>
     void spaced(int y, int x0, int step, int count, const Sample* samples);
-    void addTargetRow(int y);
+    template <typename Sample>
+    void accumulate(std::uint64_t* row, int x0, int count, const Sample* samples) const;
+    template <typename Sample>
+    void bandSpan(int y, int x0, int count, const Sample* samples);
+    void addTargetRow(int y, const std::uint64_t* row);
 
     // In units where a source pixel is target-wide and a target pixel is
     // source-wide, every overlap is a whole number: source column x covers
@@ -87,6 +99,9 @@ private:
     std::vector<std::uint32_t> m_down8;   // rows of 8-bit samples at full weight
     std::vector<std::uint64_t> m_down16;  // rows of 16-bit samples at full weight
     std::vector<std::uint64_t> m_downPart; // rows that give the target row only part of their weight
+    int m_bandFirst = 0;
+    int m_bandRows = 0;
+    std::vector<std::uint64_t> m_band; // the band's rows reduced across, each as m_row
 };
 
 } // namespace tintara

@@ -129,8 +129,6 @@ struct Decoder {
         errors.base.error_exit = errorExit;
         errors.base.emit_message = emitMessage;
         errors.base.output_message = outputMessage;
-        jpeg_create_decompress(&codec);
-        codec.mem->max_memory_to_use = MaxDecoderMemory;
         source.device = &device;
         source.buffer.resize(InputChunk);
         source.base.init_source = initSource;
@@ -140,10 +138,8 @@ struct Decoder {
         source.base.term_source = termSource;
         source.base.next_input_byte = nullptr;
         source.base.bytes_in_buffer = 0;
-        codec.src = &source.base;
         progress.base.progress_monitor = progressMonitor;
         progress.context = &context;
-        codec.progress = &progress.base;
     }
     ~Decoder() { jpeg_destroy_decompress(&codec); }
     Decoder(const Decoder&) = delete;
@@ -151,6 +147,19 @@ struct Decoder {
 };
 
 // The steps keep no objects that need destroying: a jump out of them leaves nothing behind.
+// Creating allocates, so it may fail too (destroying what was half created is safe).
+Stop create(Decoder& decoder)
+{
+    if (setjmp(decoder.errors.jump))
+        return decoder.errors.stop;
+    jpeg_decompress_struct& codec = decoder.codec;
+    jpeg_create_decompress(&codec);
+    codec.mem->max_memory_to_use = MaxDecoderMemory;
+    codec.src = &decoder.source.base;
+    codec.progress = &decoder.progress.base;
+    return Stop::None;
+}
+
 Stop readHeader(Decoder& decoder, JOCTET** icc, unsigned int* iccLength)
 {
     if (setjmp(decoder.errors.jump))
@@ -160,6 +169,22 @@ Stop readHeader(Decoder& decoder, JOCTET** icc, unsigned int* iccLength)
     jpeg_read_header(&decoder.codec, TRUE);
     if (!jpeg_read_icc_profile(&decoder.codec, icc, iccLength))
         *icc = nullptr;
+    return Stop::None;
+}
+
+// The smallest DCT scale (n/8) whose output still covers the target.
+Stop chooseScale(Decoder& decoder, QSize target)
+{
+    if (setjmp(decoder.errors.jump))
+        return decoder.errors.stop;
+    jpeg_decompress_struct& codec = decoder.codec;
+    codec.scale_denom = 8;
+    for (codec.scale_num = 1; codec.scale_num < 8; ++codec.scale_num) {
+        jpeg_calc_output_dimensions(&codec);
+        if (int(codec.output_width) >= target.width() && int(codec.output_height) >= target.height())
+            break;
+    }
+    jpeg_calc_output_dimensions(&codec);
     return Stop::None;
 }
 
@@ -219,6 +244,7 @@ DecodedPicture readJpeg(QIODevice& device, const ReadContext& context)
     Decoder decoder(device, context);
     JOCTET* icc = nullptr;
     unsigned int iccLength = 0;
+    check(create(decoder), context);
     check(readHeader(decoder, &icc, &iccLength), context);
     DecodedPicture picture;
     if (icc) {
@@ -240,15 +266,8 @@ DecodedPicture readJpeg(QIODevice& device, const ReadContext& context)
         break;
     default: codec.out_color_space = JCS_RGB; break;
     }
-    // The smallest DCT scale (n/8) whose output still covers what the view shows.
     const QSize target = decodeTarget(picture.storedSize, picture.orientation, context.view());
-    codec.scale_denom = 8;
-    for (codec.scale_num = 1; codec.scale_num < 8; ++codec.scale_num) {
-        jpeg_calc_output_dimensions(&codec);
-        if (int(codec.output_width) >= target.width() && int(codec.output_height) >= target.height())
-            break;
-    }
-    jpeg_calc_output_dimensions(&codec);
+    check(chooseScale(decoder, target), context);
     const QSize decoded(static_cast<int>(codec.output_width), static_cast<int>(codec.output_height));
     AreaShrinker shrinker(decoded, target.boundedTo(decoded), codec.output_components, 255);
     check(decodeRows(decoder, shrinker, context), context);

@@ -4,6 +4,8 @@
 
 #include "ReadControl.h"
 
+#include <QByteArray>
+#include <QIODevice>
 #include <QtGlobal>
 
 namespace tintara {
@@ -15,6 +17,10 @@ constexpr qint64 MaxDeclaredPixels = qint64(1) << 30;
 constexpr qint64 MaxDeclaredSide = qint64(1) << 20;
 // Metafiles are converted in memory; larger ones are refused.
 constexpr qint64 MaxMetafileBytes = qint64(64) << 20;
+// Pictures read by Qt's decoders (GIF, BMP, ICO) are read into memory first,
+// no larger than this, and decoded into no more than MaxQtDecodeMegabytes.
+constexpr qint64 MaxQtPictureBytes = qint64(128) << 20;
+constexpr int MaxQtDecodeMegabytes = 128;
 
 // Refuses a declared size that is empty or above the bound.
 inline void checkDeclaredSize(qint64 width, qint64 height, const ReadContext& context)
@@ -22,6 +28,17 @@ inline void checkDeclaredSize(qint64 width, qint64 height, const ReadContext& co
     if (width <= 0 || height <= 0 || width > MaxDeclaredSide || height > MaxDeclaredSide ||
         width * height > MaxDeclaredPixels)
         context.fail();
+}
+
+// The rest of the device, refused when it is longer than limit.
+inline QByteArray readBounded(QIODevice& device, qint64 limit, const ReadContext& context)
+{
+    if (!device.isSequential() && device.size() - device.pos() > limit)
+        context.fail();
+    const QByteArray bytes = device.isSequential() ? device.read(limit + 1) : device.readAll();
+    if (bytes.size() > limit)
+        context.fail();
+    return bytes;
 }
 
 } // namespace tintara

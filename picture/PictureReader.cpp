@@ -4,6 +4,7 @@
 
 #include "RegularFile.h"
 
+#include "Abandonable.h"
 #include "JpegReader.h"
 #include "Metafile.h"
 #include "PictureFit.h"
@@ -23,17 +24,18 @@
 namespace tintara {
 namespace {
 
-QImage readMetafile(MetafileKind kind, QIODevice& device, const ReadContext& context)
+// Converted and drawn where a stop can leave the work (see runAbandonable):
+// neither libwmf nor emf2svg nor Qt's SVG renderer can be stopped. A null
+// image when the metafile cannot be read.
+QImage drawMetafile(MetafileKind kind, const QByteArray& bytes, QSize view)
 {
-    if (device.size() > MaxMetafileBytes)
-        context.fail();
-    const QByteArray svg = metafileToSvg(kind, device.readAll());
+    const QByteArray svg = metafileToSvg(kind, bytes);
     QSvgRenderer renderer(svg);
     const QSize size = renderer.defaultSize();
     if (!renderer.isValid() || size.isEmpty())
-        context.fail();
+        return {};
     // Drawn straight into its rectangle: a drawing has no pixels to shrink.
-    QImage raster(context.view(), QImage::Format_RGB888);
+    QImage raster(view, QImage::Format_RGB888);
     raster.fill(Qt::white);
     const FitRect rect = fitPicture(size.width(), size.height(), raster.width(), raster.height());
     if (rect.width > 0 && rect.height > 0) {
@@ -42,6 +44,17 @@ QImage readMetafile(MetafileKind kind, QIODevice& device, const ReadContext& con
         painter.setRenderHint(QPainter::Antialiasing);
         renderer.render(&painter, QRect(rect.x, rect.y, rect.width, rect.height));
     }
+    return raster;
+}
+
+QImage readMetafile(MetafileKind kind, QIODevice& device, const ReadContext& context)
+{
+    const QByteArray bytes = readBounded(device, MaxMetafileBytes, context);
+    const QSize view = context.view();
+    const QImage raster =
+        runAbandonable<QImage>([kind, bytes, view] { return drawMetafile(kind, bytes, view); }, context);
+    if (raster.isNull())
+        context.fail();
     return raster;
 }
 

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tintara developers
 #include "PngReader.h"
 
+#include "Orientation.h"
 #include "OverWhite.h"
 #include "PictureLimits.h"
 
@@ -21,6 +22,13 @@ const QByteArray Signature("\x89PNG\r\n\x1a\n", 8);
 // gigabytes; a longer chunk than this is refused as damage. (The picture
 // data is read piecewise, within what the declared size can need.)
 constexpr png_alloc_size_t MaxChunkBytes = 16u << 20;
+// Ancillary chunks libpng keeps (an ICC profile, EXIF, ...) are few in a
+// sound file; past this many the rest are dropped.
+constexpr png_uint_32 MaxKeptChunks = 64;
+// No text is shown, and libpng would inflate and keep every text chunk inside
+// png_read_info, where no stop is seen: a few kilobytes each can inflate to
+// megabytes. They are skipped unread.
+const png_byte TextChunks[] = {'t', 'E', 'X', 't', '\0', 'z', 'T', 'X', 't', '\0', 'i', 'T', 'X', 't', '\0'};
 
 enum class Stop { None, Failed, Cancelled };
 
@@ -51,6 +59,8 @@ struct Decoder {
             png_set_read_fn(png, &device, readData);
             png_set_user_limits(png, MaxDeclaredSide, MaxDeclaredSide);
             png_set_chunk_malloc_max(png, MaxChunkBytes);
+            png_set_chunk_cache_max(png, MaxKeptChunks);
+            png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, TextChunks, 3);
         }
     }
     ~Decoder() { png_destroy_read_struct(&png, &info, nullptr); }
@@ -68,6 +78,7 @@ struct Layout {
     png_size_t rowBytes = 0;
     png_bytep icc = nullptr;
     png_uint_32 iccLength = 0;
+    int orientation = 1;
 };
 
 // The steps keep no objects that need destroying: a jump out of them leaves nothing behind.
@@ -85,6 +96,11 @@ Stop readHeader(Decoder& decoder, Layout* layout)
     int compression = 0;
     if (png_get_valid(png, info, PNG_INFO_iCCP))
         png_get_iCCP(png, info, &name, &compression, &layout->icc, &layout->iccLength);
+    png_uint_32 exifLength = 0;
+    png_bytep exif = nullptr;
+    if (png_get_eXIf_1(png, info, &exifLength, &exif) && exif)
+        layout->orientation = exifOrientation(QByteArray::fromRawData(reinterpret_cast<const char*>(exif),
+                                                                      static_cast<qsizetype>(exifLength)));
     png_set_expand(png); // palette to RGB, low depths to 8 bits, tRNS to alpha
     if (depth == 16 && Q_BYTE_ORDER == Q_LITTLE_ENDIAN)
         png_set_swap(png);
@@ -164,10 +180,11 @@ DecodedPicture readPng(QIODevice& device, const ReadContext& context)
 
     DecodedPicture picture;
     picture.storedSize = QSize(static_cast<int>(layout.width), static_cast<int>(layout.height));
+    picture.orientation = layout.orientation;
     if (layout.icc)
         picture.iccProfile = QByteArray(reinterpret_cast<const char*>(layout.icc), qsizetype(layout.iccLength));
     const int colourChannels = layout.channels == 2 || layout.channels == 4 ? layout.channels - 1 : layout.channels;
-    const QSize target = decodeTarget(picture.storedSize, 1, context.view());
+    const QSize target = decodeTarget(picture.storedSize, picture.orientation, context.view());
     AreaShrinker shrinker(picture.storedSize, target, colourChannels, layout.depth == 16 ? 65535 : 255);
     std::vector<png_byte> row(layout.rowBytes);
     const Stop stop = decodeRows(decoder, layout, row.data(), shrinker, context);

@@ -2,9 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The Tintara developers
 #include "QtPictureReader.h"
 
+#include "Abandonable.h"
 #include "OverWhite.h"
 #include "PictureLimits.h"
 
+#include <QBuffer>
 #include <QImageReader>
 #include <QtEndian>
 
@@ -40,21 +42,40 @@ int largestIconImage(QIODevice& device)
     return best;
 }
 
+// Decodes the chosen image of the bytes, within Qt's allocation limit; a
+// null image when they cannot be read. Owns all it uses: it may outlive the read.
+QImage decodeWithQt(const QByteArray& bytes)
+{
+    QBuffer device;
+    device.setData(bytes);
+    device.open(QIODevice::ReadOnly);
+    const int iconImage = largestIconImage(device);
+    QImageReader reader(&device);
+    reader.setDecideFormatFromContent(true);
+    reader.setAllocationLimit(MaxQtDecodeMegabytes);
+    if (!reader.canRead())
+        return {};
+    const QSize declared = reader.size();
+    if (declared.isValid() && (declared.width() <= 0 || declared.height() <= 0 ||
+                               declared.width() > MaxDeclaredSide || declared.height() > MaxDeclaredSide ||
+                               qint64(declared.width()) * declared.height() > MaxDeclaredPixels))
+        return {};
+    if (iconImage > 0 && !reader.jumpToImage(iconImage))
+        return {};
+    // Converted here too: a whole-picture conversion cannot be stopped either.
+    QImage image = reader.read();
+    image.convertTo(image.hasAlphaChannel() ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    return image;
+}
+
 } // namespace
 
 DecodedPicture readWithQt(QIODevice& device, const ReadContext& context)
 {
-    const int iconImage = largestIconImage(device);
-    QImageReader reader(&device);
-    reader.setDecideFormatFromContent(true);
-    if (!reader.canRead())
-        context.fail();
-    const QSize declared = reader.size();
-    if (declared.isValid())
-        checkDeclaredSize(declared.width(), declared.height(), context);
-    if (iconImage > 0 && !reader.jumpToImage(iconImage))
-        context.fail();
-    QImage image = reader.read();
+    // Qt's decoders cannot be stopped: they run where a stop can leave them,
+    // on bytes of their own.
+    const QByteArray bytes = readBounded(device, MaxQtPictureBytes, context);
+    QImage image = runAbandonable<QImage>([bytes] { return decodeWithQt(bytes); }, context);
     if (image.isNull() || image.width() <= 0 || image.height() <= 0)
         context.fail();
     context.checkCancelled();
@@ -63,15 +84,14 @@ DecodedPicture readWithQt(QIODevice& device, const ReadContext& context)
     picture.storedSize = image.size();
     const QSize target = decodeTarget(image.size(), 1, context.view());
     AreaShrinker shrinker(image.size(), target, 3, 255);
-    const bool alpha = image.hasAlphaChannel();
-    image.convertTo(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
-    if (image.isNull())
-        context.fail();
+    const bool alpha = image.format() == QImage::Format_RGBA8888;
     for (int y = 0; y < image.height(); ++y) {
         uchar* row = image.scanLine(y);
         if (alpha)
             compositeOverWhite(row, static_cast<std::size_t>(image.width()), 3, 255);
         shrinker.addRow(y, row);
+        if (y % 64 == 0)
+            context.checkCancelled();
     }
     picture.pixels = shrinker.result();
     return picture;

@@ -5,6 +5,9 @@
 #include "ReadControl.h"
 #include "ViewRaster.h"
 
+#include <cstddef>
+#include <cstdint>
+
 class QIODevice;
 
 namespace tintara {
@@ -15,5 +18,13 @@ bool isTiff(const QByteArray& head);
 // pixels libtiff can turn to RGBA, shrunk as strips or tiles arrive; with its
 // orientation tag and its ICC profile. Throws PictureError or PictureCancelled.
 DecodedPicture readTiff(QIODevice& device, const ReadContext& context);
+
+// Rows are converted in bands of at most this many bytes.
+constexpr std::size_t TiffBandBytes = std::size_t(16) << 20;
+
+// How many rows of a picture `width` pixels wide make a band: each row costs
+// its RGBA pixels and storedRowBytes more; a multiple of block (the rows of
+// a block of chroma) and at least one block.
+uint32_t bandRows(qint64 width, std::size_t storedRowBytes, uint32_t block);
 
 } // namespace tintara

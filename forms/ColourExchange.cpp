@@ -6,6 +6,7 @@
 #include "ColourMime.h"
 #include "ColourText.h"
 #include "Dialogs.h"
+#include "ErrorBox.h"
 #include "MainWindowDesign.h"
 #include "ModelDisplay.h"
 #include "ModelEditor.h"
@@ -31,6 +32,20 @@ QString qText(const std::string& text)
 }
 
 constexpr char PaletteFilter[] = "GIMP Palette (*.gpl)|*.gpl";
+
+// What is dropped here is copied, whatever the source proposes: a file
+// manager told "moved" may take the file away. False when the source does
+// not let it be copied.
+bool acceptAsCopy(QDropEvent& event)
+{
+    if (!(event.possibleActions() & Qt::CopyAction)) {
+        event.ignore();
+        return false;
+    }
+    event.setDropAction(Qt::CopyAction);
+    event.accept();
+    return true;
+}
 
 } // namespace
 
@@ -60,7 +75,7 @@ bool ColourExchange::eventFilter(QObject* watched, QEvent* event)
     case QEvent::DragEnter: {
         auto* enter = static_cast<QDragEnterEvent*>(event);
         if (enter->mimeData()->hasUrls() || offeredColour(*enter->mimeData()))
-            enter->acceptProposedAction();
+            acceptAsCopy(*enter);
         return true;
     }
     case QEvent::DragMove: {
@@ -68,7 +83,7 @@ bool ColourExchange::eventFilter(QObject* watched, QEvent* event)
         const std::optional<PlaceId> place = colourPlaceAt(move->position().toPoint());
         if ((place && WindowModel::takesColours(*place) && offeredColour(*move->mimeData())) ||
             move->mimeData()->hasUrls())
-            move->acceptProposedAction();
+            acceptAsCopy(*move);
         else
             move->ignore();
         return true;
@@ -79,10 +94,10 @@ bool ColourExchange::eventFilter(QObject* watched, QEvent* event)
         const std::optional<PlaceId> place = colourPlaceAt(drop->position().toPoint());
         const std::optional<QColor> colour = offeredColour(data);
         if (place && WindowModel::takesColours(*place) && colour) {
-            drop->acceptProposedAction();
+            if (!acceptAsCopy(*drop))
+                return true;
             dropColourOn(*place, fromQColor(*colour), QStringLiteral("Drop"));
-        } else if (data.hasUrls()) {
-            drop->acceptProposedAction();
+        } else if (data.hasUrls() && acceptAsCopy(*drop)) {
             m_picking.openFiles(data.urls());
         }
         return true;
@@ -168,22 +183,28 @@ void ColourExchange::paste()
         m_editor.edit(QStringLiteral("Paste"), [pasted](WindowModel& model) { model.pick(pasted); });
         return;
     }
-    const QString text = data->text().trimmed();
+    // Names of several files, one a line, as file managers copy them: the first counts, as in a drop.
+    const QString text = data->text().trimmed().section(QLatin1Char('\n'), 0, 0).trimmed();
     if (text.startsWith(QLatin1Char('/')))
         m_picking.openFiles({QUrl::fromLocalFile(text)});
     else if (text.startsWith(QLatin1String("file:")))
         m_picking.openFiles({QUrl(text)});
+    else
+        showInformationBox(QStringLiteral("The clipboard holds no colour, picture or file name to paste"));
 }
 
 void ColourExchange::saveSwatchesAsPalette()
 {
-    if (!m_paletteSaveDialog->exec(m_window))
-        return;
-    QString fileName = m_paletteSaveDialog->fileName();
-    if (!fileName.endsWith(QLatin1String(".gpl"), Qt::CaseInsensitive))
-        fileName += QStringLiteral(".gpl");
-    if (!mayReplace(m_replaceQuestion, m_window, fileName, QStringLiteral("these swatches")))
-        return;
+    // No to replacing a file goes back to the file dialog, the name still typed.
+    QString fileName;
+    do {
+        if (!m_paletteSaveDialog->exec(m_window))
+            return;
+        fileName = m_paletteSaveDialog->fileName();
+        if (!fileName.endsWith(QLatin1String(".gpl"), Qt::CaseInsensitive))
+            fileName += QStringLiteral(".gpl");
+        m_paletteSaveDialog->setFileName(fileName);
+    } while (!mayReplace(m_replaceQuestion, m_window, fileName, QStringLiteral("these swatches")));
     const auto& swatches = m_editor.model().state().swatches;
     writePaletteFile(fileName, std::vector<Colour>(swatches.begin(), swatches.end()));
 }

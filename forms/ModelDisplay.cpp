@@ -49,6 +49,7 @@ void ModelDisplay::showPlace(PlaceId place)
             qobject_cast<ColourPanel*>(widget)->setColor(toQColor(colour));
         }
         widget->setAccessibleDescription(QString::fromStdString(spokenColourText(colour)));
+        widget->setToolTip(QString::fromStdString(hexText(colour) + "  " + cssRgbText(colour)));
     }
 }
 

@@ -20,13 +20,16 @@ void SampleSaving::save(Colour colour)
 {
     // The dialog is modal: the colour cannot change meanwhile.
     m_dialog->setFileName(QString::fromStdString(colourNumberText(colour)));
-    if (!m_dialog->exec(m_window))
-        return;
-    const std::string path = sampleFileName(QFile::encodeName(m_dialog->fileName()).toStdString());
-    const QString fileName = QFile::decodeName(QByteArray::fromStdString(path));
-    m_dialog->setFileName(fileName);
-    if (!mayReplace(m_replaceQuestion, m_window, fileName, QStringLiteral("the new colour sample")))
-        return;
+    // No to replacing a file goes back to the file dialog, the name still typed.
+    std::string path;
+    QString fileName;
+    do {
+        if (!m_dialog->exec(m_window))
+            return;
+        path = sampleFileName(QFile::encodeName(m_dialog->fileName()).toStdString());
+        fileName = QFile::decodeName(QByteArray::fromStdString(path));
+        m_dialog->setFileName(fileName);
+    } while (!mayReplace(m_replaceQuestion, m_window, fileName, QStringLiteral("the new colour sample")));
     writeColourSample(path, {static_cast<std::uint8_t>(redOf(colour)), static_cast<std::uint8_t>(greenOf(colour)),
                              static_cast<std::uint8_t>(blueOf(colour))});
 }

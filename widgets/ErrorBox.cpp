@@ -31,7 +31,9 @@ QString errorBoxTitle(const QString& executablePath)
     return name.left(1) + name.mid(1).toLower();
 }
 
-void showErrorBox(const QString& message)
+namespace {
+
+void present(QMessageBox::Icon icon, const QString& message)
 {
     const QString title = errorBoxTitle(QCoreApplication::applicationFilePath());
     const QString text = errorBoxText(message);
@@ -39,8 +41,20 @@ void showErrorBox(const QString& message)
         Presenter()(title, text);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
+    QMessageBox box(icon, title, text, QMessageBox::Ok);
     box.exec();
+}
+
+} // namespace
+
+void showErrorBox(const QString& message)
+{
+    present(QMessageBox::Critical, message);
+}
+
+void showInformationBox(const QString& message)
+{
+    present(QMessageBox::Information, message);
 }
 
 void setErrorBoxPresenter(ErrorBoxPresenter presenter)

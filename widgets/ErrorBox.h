@@ -18,6 +18,9 @@ QString errorBoxTitle(const QString& executablePath);
 // Shows the error box (OK button, error icon) for a message.
 void showErrorBox(const QString& message);
 
+// The same box with the information icon, for what the user should know that is no error.
+void showInformationBox(const QString& message);
+
 // Tests see the boxes instead of showing them: the presenter gets title and text.
 using ErrorBoxPresenter = std::function<void(const QString& title, const QString& text)>;
 void setErrorBoxPresenter(ErrorBoxPresenter presenter);

@@ -87,15 +87,15 @@ Lab labFromColour(Colour c)
 
 double ciede2000(const Lab& one, const Lab& other)
 {
-    const double c1 = std::hypot(one.a, one.b);
-    const double c2 = std::hypot(other.a, other.b);
+    const double c1 = std::sqrt(one.a * one.a + one.b * one.b);
+    const double c2 = std::sqrt(other.a * other.a + other.b * other.b);
     const double meanC7 = pow7((c1 + c2) / 2.0);
     const double g = 0.5 * (1.0 - std::sqrt(meanC7 / (meanC7 + Pow25To7)));
 
     const double a1 = (1.0 + g) * one.a;
     const double a2 = (1.0 + g) * other.a;
-    const double c1p = std::hypot(a1, one.b);
-    const double c2p = std::hypot(a2, other.b);
+    const double c1p = std::sqrt(a1 * a1 + one.b * one.b);
+    const double c2p = std::sqrt(a2 * a2 + other.b * other.b);
     const double h1p = hueAngle(one.b, a1);
     const double h2p = hueAngle(other.b, a2);
 

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tintara developers
-// The solver against a plain scan of all 101^4 share vectors: long, so in a
-// test executable of its own, one CTest entry per case.
+// The solver against a plain scan of all 101^4 share vectors on the real
+// mixer: seconds per case, so in a test executable of its own, one CTest
+// entry per case.
 #include "ColourDifference.h"
 #include "MixReach.h"
 #include "MixSolver.h"
+#include "PaintMixer.h"
 
 #include <gtest/gtest.h>
 
@@ -22,31 +24,40 @@ struct Reference {
     double deltaE = std::numeric_limits<double>::infinity();
 };
 
-// Every vector in slot order, keeping the first of the least difference and
-// then the least total. The difference of a colour is worked out once.
+// Every vector in slot order on the window's own PaintMixer, keeping the first
+// of the least difference and then of the least total. The mixer keeps the
+// rest blend of slots 1 to 3 while share 4 alone changes, as it does for a
+// user, so each vector costs one blend step; the difference of a colour is
+// worked out once.
 Reference ScanEveryVector(const FourPaints& paints, Colour target)
 {
     const Lab targetLab = labFromColour(target);
     std::vector<double> known(1u << 24, std::numeric_limits<double>::quiet_NaN());
+    PaintMixer mixer({{{paints[0], 0}, {paints[1], 0}, {paints[2], 0}, {paints[3], 0}}});
     Reference best;
     int bestTotal = 0;
-    for (int s1 = 0; s1 <= 100; ++s1)
-        for (int s2 = 0; s2 <= 100; ++s2)
-            for (int s3 = 0; s3 <= 100; ++s3)
+    for (int s1 = 0; s1 <= 100; ++s1) {
+        mixer.setPaintShare(1, s1);
+        for (int s2 = 0; s2 <= 100; ++s2) {
+            mixer.setPaintShare(2, s2);
+            for (int s3 = 0; s3 <= 100; ++s3) {
+                mixer.setPaintShare(3, s3);
                 for (int s4 = 0; s4 <= 100; ++s4) {
+                    const Colour c = mixer.setPaintShare(4, s4);
                     const int total = s1 + s2 + s3 + s4;
                     if (total == 0)
                         continue;
-                    const FourShares shares{s1, s2, s3, s4};
-                    const Colour c = mixInSlotOrder(paints, shares);
                     double& d = known[static_cast<std::uint32_t>(c)];
                     if (std::isnan(d))
                         d = ciede2000(targetLab, labFromColour(c));
                     if (d < best.deltaE || (d == best.deltaE && total < bestTotal)) {
-                        best = {shares, d};
+                        best = {{s1, s2, s3, s4}, d};
                         bestTotal = total;
                     }
                 }
+            }
+        }
+    }
     return best;
 }
 

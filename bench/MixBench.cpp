@@ -11,9 +11,13 @@
 #include "MixSolver.h"
 #include "Timing.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <random>
+#include <stop_token>
 #include <thread>
 #include <vector>
 
@@ -103,6 +107,23 @@ int main(int argc, char** argv)
         all.push_back(Median(times));
         worst = std::max(worst, all.back());
     }
+    // How soon a stop takes effect: requested at staggered moments of a search.
+    std::vector<double> latencies;
+    for (int r = 0; r < 4 * runs; ++r) {
+        std::stop_source source;
+        std::chrono::steady_clock::time_point returned;
+        std::jthread search([&] {
+            (void)solveMix(cases[r % cases.size()].paints, cases[r % cases.size()].target, source.get_token());
+            returned = std::chrono::steady_clock::now();
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(5 + 23 * r % 150));
+        const auto requested = std::chrono::steady_clock::now();
+        source.request_stop();
+        search.join();
+        latencies.push_back(std::max(0.0, std::chrono::duration<double>(returned - requested).count()));
+    }
+    std::printf("stop latency over %d stops: median %.2f ms, worst %.2f ms\n", 4 * runs, 1000 * Median(latencies),
+                1000 * *std::max_element(latencies.begin(), latencies.end()));
     std::printf("solver over 50 random cases: median %.3f s, worst (median of %d runs each) %.3f s\n", Median(all),
                 runs, worst);
     if (!ratios.empty()) {

@@ -40,6 +40,14 @@ double labF(double t)
     return t > epsilon ? std::cbrt(t) : (kappa * t + 16.0) / 116.0;
 }
 
+// Cosines and sines of the angles in the hue weighting T.
+const double Cos30 = std::cos(std::numbers::pi / 6.0);
+const double Sin30 = 0.5;
+const double Cos6 = std::cos(6.0 * std::numbers::pi / 180.0);
+const double Sin6 = std::sin(6.0 * std::numbers::pi / 180.0);
+const double Cos63 = std::cos(63.0 * std::numbers::pi / 180.0);
+const double Sin63 = std::sin(63.0 * std::numbers::pi / 180.0);
+
 constexpr double Pow25To7 = 6103515625.0; // 25^7
 
 double pow7(double x)
@@ -124,8 +132,18 @@ double ciede2000(const Lab& one, const Lab& other)
             meanH = (meanH - 360.0) / 2.0;
     }
 
-    const double t = 1.0 - 0.17 * std::cos(radians(meanH - 30.0)) + 0.24 * std::cos(radians(2.0 * meanH))
-                     + 0.32 * std::cos(radians(3.0 * meanH + 6.0)) - 0.20 * std::cos(radians(4.0 * meanH - 63.0));
+    // T from the cosine and sine of the mean hue alone: one pair of calls
+    // instead of four cosines, for the solver evaluates millions of colours.
+    const double c1h = std::cos(radians(meanH));
+    const double s1h = std::sin(radians(meanH));
+    const double c2h = 2.0 * c1h * c1h - 1.0;
+    const double s2h = 2.0 * s1h * c1h;
+    const double c3h = c1h * (4.0 * c1h * c1h - 3.0);
+    const double s3h = s1h * (3.0 - 4.0 * s1h * s1h);
+    const double c4h = 2.0 * c2h * c2h - 1.0;
+    const double s4h = 2.0 * s2h * c2h;
+    const double t = 1.0 - 0.17 * (c1h * Cos30 + s1h * Sin30) + 0.24 * c2h + 0.32 * (c3h * Cos6 - s3h * Sin6)
+                     - 0.20 * (c4h * Cos63 + s4h * Sin63);
     const double hueOff = (meanH - 275.0) / 25.0;
     const double dTheta = 30.0 * std::exp(-hueOff * hueOff);
     const double meanCp7 = pow7(meanCp);

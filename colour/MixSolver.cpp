@@ -226,7 +226,7 @@ private:
                         if (s1 + s2 + s3 + s4 > 0)
                             bound = std::min(bound, difference(mixInSlotOrder(m_paints, {s1, s2, s3, s4})));
 
-        constexpr std::size_t BlockWords = 2048;
+        constexpr std::size_t BlockWords = 256; // 16384 colours: a few ms at most between looks at stop
         const std::size_t blocks = words.size() / BlockWords;
         std::vector<Best> found(m_threads);
         std::atomic<std::size_t> next{0};

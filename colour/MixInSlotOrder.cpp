@@ -5,15 +5,11 @@
 #include "PaintMixer.h"
 
 namespace tintara {
-namespace {
-
 Colour blendColours(Colour a, Colour b, double q)
 {
     return makeColour(blendChannel(redOf(a), redOf(b), q), blendChannel(greenOf(a), greenOf(b), q),
                       blendChannel(blueOf(a), blueOf(b), q));
 }
-
-} // namespace
 
 Colour mixInSlotOrder(const FourPaints& paints, const FourShares& shares)
 {

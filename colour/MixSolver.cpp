@@ -45,12 +45,6 @@ constexpr Colour restOf(RestEntry e) { return static_cast<Colour>(e >> KeyBits);
 constexpr int share1Of(RestEntry e) { return static_cast<int>((e >> 7) & 0x7F); }
 constexpr int share2Of(RestEntry e) { return static_cast<int>(e & 0x7F); }
 
-Colour blendColours(Colour a, Colour b, double q)
-{
-    return makeColour(blendChannel(redOf(a), redOf(b), q), blendChannel(greenOf(a), greenOf(b), q),
-                      blendChannel(blueOf(a), blueOf(b), q));
-}
-
 int channelOf(Colour c, int k) { return (c >> (8 * k)) & 0xFF; }
 
 // stepRatio(weightOf(left), weightOf(right)) for every left total 0 to 300

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <optional>
 #include <random>
 #include <stop_token>
@@ -34,6 +35,13 @@ struct Plain {
     FourShares shares{};
     double deltaE = 0;
 };
+
+double ProcessCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
 
 Plain PlainScan(const Case& c)
 {
@@ -98,15 +106,24 @@ int main(int argc, char** argv)
                     ratios.back(), agree ? "same answer" : "ANSWERS DIFFER");
     }
 
-    double worst = 0;
-    std::vector<double> all;
+    double worst = 0, worstCpu = 0;
+    std::vector<double> all, allCpu;
     for (const Case& c : cases) {
-        std::vector<double> times;
-        for (int r = 0; r < runs; ++r)
+        std::vector<double> times, cpu;
+        for (int r = 0; r < runs; ++r) {
+            const double before = ProcessCpuSeconds();
             times.push_back(Seconds([&] { (void)solveMix(c.paints, c.target); }));
+            cpu.push_back(ProcessCpuSeconds() - before);
+        }
         all.push_back(Median(times));
+        allCpu.push_back(Median(cpu));
         worst = std::max(worst, all.back());
+        worstCpu = std::max(worstCpu, allCpu.back());
     }
+    // On a shared machine the wall clock counts other people's work too; the
+    // processor time of all threads is the solver's own.
+    std::printf("solver processor time (all threads) over 50 random cases: median %.3f s, worst %.3f s\n",
+                Median(allCpu), worstCpu);
     // How soon a stop takes effect: requested at staggered moments of a search.
     std::vector<double> latencies;
     for (int r = 0; r < 4 * runs; ++r) {

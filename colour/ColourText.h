@@ -16,7 +16,7 @@ std::string hexText(Colour colour);
 // "rgb(206, 127, 251)": the CSS functional form.
 std::string cssRgbText(Colour colour);
 
-// "hsl(279, 94%, 74%)": hue in whole degrees, saturation and lightness in
+// "hsl(278, 94%, 74%)": hue in whole degrees, saturation and lightness in
 // whole percents, as CSS tools round them.
 std::string hslText(Colour colour);
 

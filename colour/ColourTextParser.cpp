@@ -125,8 +125,9 @@ struct Quantity {
 Quantity quantityOf(std::string_view token)
 {
     // from_chars takes no '+', and takes "inf" and "nan", which are no CSS numbers.
-    std::string_view number = token.starts_with('+') ? token.substr(1) : token;
-    const std::string_view magnitude = number.starts_with('-') ? number.substr(1) : number;
+    const bool plus = token.starts_with('+');
+    const std::string_view number = plus ? token.substr(1) : token;
+    const std::string_view magnitude = !plus && number.starts_with('-') ? number.substr(1) : number;
     const bool numeric = !magnitude.empty() && (isDigit(magnitude[0]) ||
                                                 (magnitude[0] == '.' && magnitude.size() > 1 && isDigit(magnitude[1])));
     if (!numeric)
@@ -265,7 +266,8 @@ Arguments argumentsOf(std::string_view inside)
 
 Colour rgbColour(const Arguments& arguments)
 {
-    return makeColour(rgbChannel(arguments.values[0]), rgbChannel(arguments.values[1]), rgbChannel(arguments.values[2]));
+    const std::vector<std::string_view>& values = arguments.values;
+    return makeColour(rgbChannel(values[0]), rgbChannel(values[1]), rgbChannel(values[2]));
 }
 
 Colour hslColour(const Arguments& arguments)

@@ -171,6 +171,7 @@ TEST(ColourTextTest, RefusesWhatNamesNoColourAndSaysWhy)
         {"rgb(0, 0, x)", "\"x\" is not a number"},
         {"rgb(0, 0, inf)", "\"inf\" is not a number"},
         {"rgb(0, 0, nan)", "\"nan\" is not a number"},
+        {"hsl(+-5, 0%, 0%)", "\"+-5\" is not a number"},
         {"rgb(0, 0, 1 / x)", "Values are separated by commas or by spaces, not by both"},
         {"rgb(0, 0 0)", "Values are separated by commas or by spaces, not by both"},
         {"rgb(0, , 0)", "A value is missing between two commas"},

@@ -4,6 +4,7 @@
 
 #include "ColourText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -20,22 +21,49 @@ std::string_view trimmed(std::string_view text)
     return text;
 }
 
-// Reads one channel from the front of text; false when there is none in range.
-bool readChannel(std::string_view& text, int& channel)
+// The next word of the text, taken from its front.
+std::string_view nextWord(std::string_view& text)
 {
-    text = trimmed(text);
-    const char* end = text.data() + text.size();
-    const auto [next, error] = std::from_chars(text.data(), end, channel);
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    std::size_t start = 0;
+    while (start < text.size() && blank(text[start]))
+        ++start;
+    std::size_t end = start;
+    while (end < text.size() && !blank(text[end]))
+        ++end;
+    const std::string_view word = text.substr(start, end - start);
+    text.remove_prefix(end);
+    return word;
+}
+
+// A word of the file as a message quotes it: the file may be anything.
+std::string shown(std::string_view word)
+{
+    constexpr std::size_t Longest = 20;
+    return word.size() <= Longest ? std::string(word) : std::string(word.substr(0, Longest)) + "...";
+}
+
+// The channel value of a word; throws naming the line and the word.
+int channelOf(std::string_view word, int lineNumber, const char* channelName)
+{
+    if (word.empty())
+        throw PaletteFormatError(lineNumber, std::string("the ") + channelName + " value is missing");
+    int channel = 0;
+    const char* end = word.data() + word.size();
+    const auto [next, error] = std::from_chars(word.data(), end, channel);
+    if (next != end || error == std::errc::invalid_argument)
+        throw PaletteFormatError(lineNumber, "\"" + shown(word) + "\" is not a number");
     if (error != std::errc() || channel < 0 || channel > 255)
-        return false;
-    // A number must end at white space or the line's end: "12abc" is no channel.
-    if (next != end && *next != ' ' && *next != '\t')
-        return false;
-    text.remove_prefix(static_cast<std::size_t>(next - text.data()));
-    return true;
+        throw PaletteFormatError(lineNumber, shown(word) + " is not a channel value from 0 to 255");
+    return channel;
 }
 
 } // namespace
+
+PaletteFormatError::PaletteFormatError(int line, const std::string& reason)
+    : std::runtime_error(line == 0 ? reason : "Line " + std::to_string(line) + ": " + reason), m_line(line)
+{
+}
 
 std::vector<Colour> parseGimpPalette(std::string_view text)
 {
@@ -51,16 +79,16 @@ std::vector<Colour> parseGimpPalette(std::string_view text)
         ++lineNumber;
         if (first) {
             if (line != "GIMP Palette")
-                throw PaletteFormatError("It is not a GIMP palette");
+                throw PaletteFormatError(0, "It is not a GIMP palette");
             first = false;
             continue;
         }
         if (line.empty() || line.starts_with('#') || line.starts_with("Name:") || line.starts_with("Columns:"))
             continue;
         std::string_view rest = line;
-        int red = 0, green = 0, blue = 0;
-        if (!readChannel(rest, red) || !readChannel(rest, green) || !readChannel(rest, blue))
-            throw PaletteFormatError("Line " + std::to_string(lineNumber) + " holds no colour");
+        const int red = channelOf(nextWord(rest), lineNumber, "red");
+        const int green = channelOf(nextWord(rest), lineNumber, "green");
+        const int blue = channelOf(nextWord(rest), lineNumber, "blue");
         colours.push_back(makeColour(red, green, blue));
     }
     return colours;
@@ -68,7 +96,9 @@ std::vector<Colour> parseGimpPalette(std::string_view text)
 
 std::string gimpPaletteText(const std::string& name, const std::vector<Colour>& colours)
 {
-    std::string text = "GIMP Palette\nName: " + name + "\nColumns: 0\n#\n";
+    std::string oneLine = name;
+    std::replace_if(oneLine.begin(), oneLine.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    std::string text = "GIMP Palette\nName: " + oneLine + "\nColumns: 0\n#\n";
     for (const Colour colour : colours) {
         char line[16];
         std::snprintf(line, sizeof line, "%3d %3d %3d\t", redOf(colour), greenOf(colour), blueOf(colour));

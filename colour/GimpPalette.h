@@ -16,16 +16,25 @@ namespace tintara {
 // starting with '#', then one colour a line as three numbers from 0 to 255
 // and an optional name.
 
-// A text that is not such a palette; the message says why, the caller names the file.
+// A text that is no such palette, or one with a line that holds no colour.
+// The caller names the file.
 class PaletteFormatError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    // Line 0: the text is no GIMP palette at all. Otherwise the line and why
+    // it holds no colour; what() says both: "Line 4: 300 is not a channel
+    // value from 0 to 255".
+    PaletteFormatError(int line, const std::string& reason);
+    int line() const { return m_line; }
+
+private:
+    int m_line;
 };
 
 // The palette's colours in file order. Throws PaletteFormatError.
 std::vector<Colour> parseGimpPalette(std::string_view text);
 
-// A palette of the colours, named, each colour named by its hex text.
+// A palette of the colours, named, each colour named by its hex text. Line
+// breaks in the name become spaces: the name is one line of the file.
 std::string gimpPaletteText(const std::string& name, const std::vector<Colour>& colours);
 
 } // namespace tintara

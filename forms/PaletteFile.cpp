@@ -24,6 +24,14 @@ constexpr qint64 MaxPaletteBytes = qint64(1) << 20;
     throw std::runtime_error(message.toStdString());
 }
 
+QString paletteNameOf(const QString& fileName)
+{
+    QString name = QFileInfo(fileName).fileName();
+    if (name.endsWith(QLatin1String(".gpl"), Qt::CaseInsensitive))
+        name.chop(4);
+    return name;
+}
+
 } // namespace
 
 std::vector<Colour> readPaletteFile(const QString& fileName)
@@ -38,17 +46,19 @@ std::vector<Colour> readPaletteFile(const QString& fileName)
     }
     const QByteArray text = file.read(MaxPaletteBytes + 1);
     if (text.size() > MaxPaletteBytes)
-        fail(QStringLiteral("The file \"%1\" is not a GIMP palette: it is too large").arg(shown));
+        fail(QStringLiteral("The file \"%1\" is too large to be a GIMP palette").arg(shown));
     try {
         return parseGimpPalette(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
     } catch (const PaletteFormatError& e) {
-        fail(QStringLiteral("The file \"%1\" is not a GIMP palette: %2").arg(shown, QString::fromStdString(e.what())));
+        if (e.line() == 0)
+            fail(QStringLiteral("The file \"%1\" is not a GIMP palette").arg(shown));
+        fail(QStringLiteral("The palette \"%1\" cannot be read. %2").arg(shown, QString::fromStdString(e.what())));
     }
 }
 
 void writePaletteFile(const QString& fileName, const std::vector<Colour>& colours)
 {
-    const std::string text = gimpPaletteText("Tintara swatches", colours);
+    const std::string text = gimpPaletteText(paletteNameOf(fileName).toStdString(), colours);
     writeFileAtomically(QFile::encodeName(fileName).toStdString(), std::vector<unsigned char>(text.begin(), text.end()));
 }
 

@@ -10,12 +10,15 @@
 
 namespace tintara {
 
-// The colours of a GIMP palette file. Throws std::runtime_error naming the
-// file when it cannot be read or is no such palette.
+// The colours of a GIMP palette file, all of them (the window says how many
+// fit, see paletteLoadText). Throws std::runtime_error naming the file when it
+// cannot be read or is no such palette, and the line and value that hold no colour.
 std::vector<Colour> readPaletteFile(const QString& fileName);
 
-// Writes the colours as a GIMP palette, whole or not at all, as samples are
-// written. Throws std::runtime_error naming the file when it cannot be written.
+// Writes the colours as a GIMP palette named after the file (as GIMP names
+// the palettes it saves: the file's name without the folder and ".gpl"), whole or not at
+// all, as samples are written. Throws std::runtime_error naming the file when
+// it cannot be written.
 void writePaletteFile(const QString& fileName, const std::vector<Colour>& colours);
 
 } // namespace tintara

@@ -22,20 +22,18 @@ QMimeData* colourMimeData(const QColor& colour)
 
 std::optional<QColor> offeredColour(const QMimeData& data)
 {
-    QColor colour;
     if (data.hasColor()) {
-        colour = qvariant_cast<QColor>(data.colorData());
-    } else if (data.hasText()) {
-        const QString text = data.text().trimmed();
-        if (const std::optional<Colour> css = parseCssRgb(text.toStdString()))
-            colour = toQColor(*css);
-        else
-            colour = QColor::fromString(text);
+        const QColor colour = qvariant_cast<QColor>(data.colorData());
+        // A transparent colour is no colour that a place can show.
+        if (!colour.isValid() || colour.alpha() != 255)
+            return std::nullopt;
+        return colour.toRgb();
     }
-    // A transparent colour is no colour that a place can show.
-    if (!colour.isValid() || colour.alpha() != 255)
+    if (!data.hasText())
         return std::nullopt;
-    return colour.toRgb();
+    if (const std::optional<Colour> colour = parseColourText(data.text().toStdString()).colour)
+        return toQColor(*colour);
+    return std::nullopt;
 }
 
 void startColourDrag(QWidget* source, const QColor& colour)

@@ -15,7 +15,8 @@ class QWidget;
 QMimeData* colourMimeData(const QColor& colour);
 
 // The opaque colour a clipboard or drag offers: a colour, or text that names
-// one ("#RGB", "#RRGGBB", a CSS colour name, "rgb(r, g, b)"). Nothing else.
+// one as parseColourText reads it ("#RRGGBB", "rgb(r, g, b)", "hsl(h, s%, l%)",
+// a CSS colour name...). Nothing else.
 std::optional<QColor> offeredColour(const QMimeData& data);
 
 // Drags a colour out of a widget, as a copy.

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tintara developers
 #include "ColourText.h"
+#include "CssColourNames.h"
 #include "GimpPalette.h"
+#include "PaletteLoadText.h"
 
 #include <gtest/gtest.h>
 
@@ -22,25 +24,252 @@ TEST(ColourTextTest, ColoursAreWrittenAsWebPagesAndScreenReadersWantThem)
     EXPECT_EQ(hexText(makeColour(1, 2, 255)), "#0102FF");
 }
 
-TEST(ColourTextTest, CssRgbIsReadBackAndNothingElse)
+// Expected texts from colorjs.io (the colour library of CSS Color 4's
+// editors), rounded as below; pure red's is CSS Color 4's own example.
+TEST(ColourTextTest, HslAndOklchAreWrittenAsCssToolsRoundThem)
+{
+    const struct {
+        const char* hex;
+        const char* hsl;
+        const char* oklch;
+    } cases[] = {
+        {"#FF0000", "hsl(0, 100%, 50%)", "oklch(62.8% 0.2577 29.23)"},
+        {"#00FF00", "hsl(120, 100%, 50%)", "oklch(86.64% 0.2948 142.5)"},
+        {"#0000FF", "hsl(240, 100%, 50%)", "oklch(45.2% 0.3132 264.05)"},
+        {"#FFFF00", "hsl(60, 100%, 50%)", "oklch(96.8% 0.211 109.77)"},
+        {"#FFFFFF", "hsl(0, 0%, 100%)", "oklch(100% 0 0)"},
+        {"#000000", "hsl(0, 0%, 0%)", "oklch(0% 0 0)"},
+        {"#808080", "hsl(0, 0%, 50%)", "oklch(59.99% 0 0)"},
+        {"#FEFEFE", "hsl(0, 0%, 100%)", "oklch(99.7% 0 0)"},
+        {"#010101", "hsl(0, 0%, 0%)", "oklch(6.72% 0 0)"},
+        {"#7F7F80", "hsl(240, 0%, 50%)", "oklch(59.68% 0.0015 286.35)"}, // nearly grey, yet a hue
+        {"#CE7FFB", "hsl(278, 94%, 74%)", "oklch(72.79% 0.188 311.99)"},
+        {"#EA31B7", "hsl(317, 81%, 55%)", "oklch(64.68% 0.249 342.17)"},
+        {"#00997D", "hsl(169, 100%, 30%)", "oklch(60.91% 0.1163 173.61)"},
+        {"#00A05A", "hsl(154, 100%, 31%)", "oklch(61.97% 0.1543 154.62)"}, // hue 153.75
+        {"#663399", "hsl(270, 50%, 40%)", "oklch(44.03% 0.1603 303.37)"},
+        {"#F14E23", "hsl(13, 88%, 54%)", "oklch(64.69% 0.2064 35.04)"},
+        {"#123456", "hsl(210, 65%, 20%)", "oklch(31.92% 0.0725 251.17)"},
+        {"#FF8000", "hsl(30, 100%, 50%)", "oklch(73.19% 0.1858 52.98)"},
+        {"#ABCDEF", "hsl(210, 68%, 80%)", "oklch(83.5% 0.0602 248.55)"},
+        {"#C0FFEE", "hsl(164, 100%, 88%)", "oklch(95.3% 0.0671 176.36)"},
+        {"#FF0001", "hsl(0, 100%, 50%)", "oklch(62.8% 0.2576 29.18)"}, // hue 359.76: a whole turn is 0
+    };
+    for (const auto& c : cases) {
+        const Colour colour = *parseColourText(c.hex).colour;
+        EXPECT_EQ(hslText(colour), c.hsl) << c.hex;
+        EXPECT_EQ(oklchText(colour), c.oklch) << c.hex;
+    }
+}
+
+// Every text that a copy writes reads back as the same colour; oklch() to
+// within one step a channel, its few decimals being all that CSS tools write
+// (rgb(0, 225, 255) comes back a hair outside sRGB).
+TEST(ColourTextTest, WhatIsCopiedReadsBack)
+{
+    for (int r = 0; r < 256; r += 15)
+        for (int g = 0; g < 256; g += 15)
+            for (int b = 0; b < 256; b += 15) {
+                const Colour colour = makeColour(r, g, b);
+                for (const std::string& text : {hexText(colour), cssRgbText(colour)})
+                    ASSERT_EQ(parseColourText(text).colour, colour) << text;
+                const std::string oklch = oklchText(colour);
+                const std::optional<Colour> back = parseColourText(oklch).colour;
+                ASSERT_TRUE(back) << oklch;
+                EXPECT_LE(std::abs(redOf(*back) - r), 1) << oklch;
+                EXPECT_LE(std::abs(greenOf(*back) - g), 1) << oklch;
+                EXPECT_LE(std::abs(blueOf(*back) - b), 1) << oklch;
+            }
+}
+
+// Accepted texts and their colours: hsl(), percents and oklch() as colorjs.io
+// and culori both compute them, channels rounded half up as browsers do.
+TEST(ColourTextTest, ParsesWhatCssAndDesignToolsWrite)
 {
     const struct {
         const char* text;
-        std::optional<Colour> colour;
+        Colour colour;
     } cases[] = {
+        // hex, with or without '#', 3 or 6 digits, any case
+        {"#CE7FFB", makeColour(206, 127, 251)},
+        {"#f14e23", makeColour(0xF1, 0x4E, 0x23)},
+        {"F14E23", makeColour(0xF1, 0x4E, 0x23)},
+        {"#abc", makeColour(0xAA, 0xBB, 0xCC)},
+        {"ABC", makeColour(0xAA, 0xBB, 0xCC)},
+        {"  #00997D\n", makeColour(0, 153, 125)},
+        // rgb() and rgba(): commas or spaces, numbers or percents, opacity ignored
         {"rgb(206, 127, 251)", makeColour(206, 127, 251)},
         {"rgb(0,0,0)", colours::black},
         {"rgb( 1 , 2 , 3 )", makeColour(1, 2, 3)},
-        {"rgb(256, 0, 0)", std::nullopt},
-        {"rgb(-1, 0, 0)", std::nullopt},
-        {"rgb(1, 2)", std::nullopt},
-        {"rgb(1, 2, 3) and more", std::nullopt},
-        {"rgba(1, 2, 3, 0.5)", std::nullopt},
-        {"#CE7FFB", std::nullopt},
-        {"", std::nullopt},
+        {"RGB(1, 2, 3)", makeColour(1, 2, 3)},
+        {"rgba(1, 2, 3, 0.5)", makeColour(1, 2, 3)},
+        {"rgb(10 20 30)", makeColour(10, 20, 30)},
+        {"rgb(10 20 30 / 50%)", makeColour(10, 20, 30)},
+        {"rgb(10 20 30/0.5)", makeColour(10, 20, 30)},
+        {"rgba(10 20 30 / none)", makeColour(10, 20, 30)},
+        {"rgb(255, 255, 255)", colours::white},
+        {"rgb(50%, 50%, 50%)", makeColour(128, 128, 128)},
+        {"rgb(10% 20% 30%)", makeColour(26, 51, 77)},
+        {"rgb(100%, 0%, 0%)", colours::red},
+        {"rgb(127.5, 0.4, 254.6)", makeColour(128, 0, 255)},
+        {"rgb(+1, 2e1, .5e2)", makeColour(1, 20, 50)},
+        {"rgb(none 0 0)", colours::black},
+        // hsl() and hsla(): the named colours CSS defines by hue meet exactly
+        {"hsl(0, 100%, 50%)", colours::red},
+        {"hsl(120, 100%, 25%)", makeColour(0, 128, 0)},   // green
+        {"hsl(300 100% 25%)", makeColour(128, 0, 128)},   // purple
+        {"hsl(0 0% 50%)", makeColour(128, 128, 128)},     // gray
+        {"hsl(210, 65%, 40%)", makeColour(36, 102, 168)},
+        {"hsl(279, 94%, 74%)", makeColour(207, 126, 251)},
+        {"hsl(33.3, 77.7%, 12.3%)", makeColour(56, 34, 7)},
+        {"hsl(-90, 50%, 50%)", makeColour(128, 64, 191)},
+        {"hsl(720deg 100% 50%)", colours::red},
+        {"hsl(0.25turn 60% 70%)", makeColour(179, 224, 133)},
+        {"hsl(3.1416rad, 40%, 60%)", makeColour(112, 194, 194)},
+        {"hsl(200grad 30% 80%)", makeColour(189, 219, 219)},
+        {"HSL(120DEG 100% 50%)", colours::lime},
+        {"hsla(195, 53%, 79%, 0.5)", makeColour(173, 216, 230)},
+        {"hsl(15 80% 60% / 20%)", makeColour(235, 112, 71)},
+        {"hsl(15 80 60)", makeColour(235, 112, 71)},
+        // oklch(), as CSS tools write it
+        {"oklch(62.8% 0.2577 29.23)", colours::red},
+        {"oklch(45.2% 0.313 264.05)", colours::blue},
+        {"oklch(70% 0.1 200)", makeColour(64, 177, 183)},
+        {"oklch(0.5 0.05 90)", makeColour(110, 98, 66)},
+        {"oklch(100% 0 0)", colours::white},
+        {"oklch(0% 0 0 / 0.5)", colours::black},
+        // CSS colour names, in any case
+        {"teal", makeColour(0, 128, 128)},
+        {"RebeccaPurple", makeColour(0x66, 0x33, 0x99)},
+        {"LIGHTGOLDENRODYELLOW", makeColour(0xFA, 0xFA, 0xD2)},
+        {"grey", makeColour(128, 128, 128)},
+        {"\tnavy ", colours::navy},
+        {"bad", makeColour(0xBB, 0xAA, 0xDD)}, // three hex digits, no name
+    };
+    for (const auto& c : cases) {
+        const ColourTextResult result = parseColourText(c.text);
+        EXPECT_EQ(result.colour, c.colour) << c.text << ": " << result.reason;
+        EXPECT_EQ(result.reason, "") << c.text;
+    }
+}
+
+TEST(ColourTextTest, RefusesWhatNamesNoColourAndSaysWhy)
+{
+    const struct {
+        const char* text;
+        const char* reason;
+    } cases[] = {
+        {"", "The text is empty"},
+        {" \n\t", "The text is empty"},
+        {"rgb(300, 0, 0)", "300 is not a channel value from 0 to 255"},
+        {"rgb(99999999999, 0, 0)", "99999999999 is not a channel value from 0 to 255"},
+        {"rgb(1e999 0 0)", "1e999 is not a channel value from 0 to 255"},
+        {"rgb(0, -1, 0)", "-1 is not a channel value from 0 to 255"},
+        {"rgb(0, 0, 255.5)", "255.5 is not a channel value from 0 to 255"},
+        {"rgb(0, 0, 101%)", "101% is not a channel value from 0% to 100%"},
+        {"rgb(0, 0, 10px)", "10px is not a channel value from 0 to 255"},
+        {"rgb(0, 0, x)", "\"x\" is not a number"},
+        {"rgb(0, 0, inf)", "\"inf\" is not a number"},
+        {"rgb(0, 0, nan)", "\"nan\" is not a number"},
+        {"hsl(+-5, 0%, 0%)", "\"+-5\" is not a number"},
+        {"rgb(0, 0, 1 / x)", "Values are separated by commas or by spaces, not by both"},
+        {"rgb(0, 0 0)", "Values are separated by commas or by spaces, not by both"},
+        {"rgb(0, , 0)", "A value is missing between two commas"},
+        {"rgb(1, 2)", "\"rgb(1, 2)\" holds 2 values, not red, green and blue"},
+        {"rgb(1 2 3 4)", "\"rgb(1 2 3 4)\" holds 4 values, not red, green and blue"},
+        {"rgb()", "\"rgb()\" holds 0 values, not red, green and blue"},
+        {"rgb(1, 2, 3, 4, 5)", "\"rgb(1, 2, 3, 4, 5)\" holds 5 values, not red, green and blue"},
+        {"rgb(1 2 3 / 0.5 0.5)", "One opacity follows the \"/\""},
+        {"rgb(1 2 3 /)", "One opacity follows the \"/\""},
+        {"rgb(1 2 3 / 1px)", "1px is not an opacity"},
+        {"rgb(1, 2, 3", "\"rgb(1, 2, 3\" lacks its closing \")\""},
+        {"rgb(1, 2, 3) and more", "Nothing may follow the \")\" of \"rgb(1, 2, 3)\""},
+        {"hsl(120, 101%, 50%)", "101% is not a saturation from 0% to 100%"},
+        {"hsl(120, 100%, -5%)", "-5% is not a lightness from 0% to 100%"},
+        {"hsl(120px, 100%, 50%)", "120px is not a hue: write degrees, as 120 or 120deg"},
+        {"hsl(1e999, 100%, 50%)", "1e999 is not a hue: write degrees, as 120 or 120deg"},
+        {"hsl(120, 100%)", "\"hsl(120, 100%)\" holds 2 values, not hue, saturation and lightness"},
+        {"oklch(62.8%, 0.2577, 29.23)", "oklch() takes its values separated by spaces, not by commas"},
+        {"oklch(101% 0 0)", "101% is not a lightness from 0% to 100%"},
+        {"oklch(1.5 0 0)", "1.5 is not a lightness from 0% to 100%"},
+        {"oklch(50% -0.1 0)", "-0.1 is not a chroma: it is 0 or more"},
+        {"oklch(70% 0.4 30)", "\"oklch(70% 0.4 30)\" lies outside the sRGB colours that a place can show"},
+        {"#12345", "\"#12345\" is not a hex colour: it has 5 digits, not 3 or 6"},
+        {"#80FF0000", "\"#80FF0000\" is not a hex colour: it has 8 digits, not 3 or 6"},
+        {"#", "\"#\" is not a hex colour: it has 0 digits, not 3 or 6"},
+        {"#12G", "\"#12G\" is not a hex colour: only the digits 0 to 9 and A to F follow #"},
+        {"transparent", "Transparent is no colour that a place can show"},
+        {"Transparent", "Transparent is no colour that a place can show"},
+        {"hello", "Not a colour: \"hello\""},
+        {"12345", "Not a colour: \"12345\""},
+        {"/tmp/x.png", "Not a colour: \"/tmp/x.png\""},
+        {"hwb(0 0% 0%)", "Not a colour: \"hwb(0 0% 0%)\""},
+        {"dark red", "Not a colour: \"dark red\""},
+        // A page of text is cut short in the reason, between whole characters.
+        {"Lorem ipsum dolor sit amet, consectetur \u00e9lite, sed do eiusmod",
+         "Not a colour: \"Lorem ipsum dolor sit amet, consectetur \u2026\""},
+        {"Lorem ipsum dolor sit amet, consectetur\u00e9lite, sed do eiusmod",
+         "Not a colour: \"Lorem ipsum dolor sit amet, consectetur\u2026\""},
+    };
+    for (const auto& c : cases) {
+        const ColourTextResult result = parseColourText(c.text);
+        EXPECT_EQ(result.colour, std::nullopt) << c.text;
+        EXPECT_EQ(result.reason, c.reason) << c.text;
+    }
+}
+
+// Nearest names as colorjs.io finds them by distance in CIELAB (D65).
+TEST(ColourTextTest, NearestCssNameIsTheClosestInCieLab)
+{
+    const struct {
+        Colour colour;
+        const char* name;
+    } cases[] = {
+        {makeColour(0xFE, 0, 0), "red"},
+        {makeColour(1, 1, 1), "black"},
+        {makeColour(10, 11, 12), "black"},
+        {makeColour(0xFF, 0xFF, 0xFE), "white"},
+        {makeColour(0x7F, 0x7F, 0x7F), "gray"}, // gray and grey alike: the first
+        {makeColour(0xEA, 0x31, 0xB7), "mediumvioletred"},
+        {makeColour(0x00, 0xA0, 0x5A), "mediumseagreen"},
+        {makeColour(0xF1, 0x4E, 0x23), "tomato"},
+        {makeColour(0xC0, 0xFF, 0xEE), "paleturquoise"},
+        {makeColour(0xFF, 0x80, 0x00), "darkorange"},
+        {makeColour(0x00, 0x99, 0x7D), "lightseagreen"},
+        // the same colour under two names: the first in CSS's order
+        {makeColour(0, 255, 255), "aqua"},
+        {makeColour(255, 0, 255), "fuchsia"},
+        {makeColour(0xA9, 0xA9, 0xA9), "darkgray"},
+        {makeColour(0x2F, 0x4F, 0x4F), "darkslategray"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(parseCssRgb(c.text), c.colour) << c.text;
+        EXPECT_EQ(nearestCssName(c.colour), c.name) << hexText(c.colour);
+
+    // Every named colour finds its own name, or the first of its twins.
+    for (const CssColourName& named : cssColourNames()) {
+        const std::string nearest = nearestCssName(named.colour);
+        EXPECT_EQ(cssNamedColour(nearest), named.colour) << named.name;
+        EXPECT_LE(nearest, named.name) << "a later twin won for " << named.name;
+    }
+}
+
+TEST(PaletteLoadTextTest, SaysHowManyColoursReachedTheSwatches)
+{
+    const struct {
+        std::size_t paletteColours;
+        std::size_t swatches;
+        const char* text;
+    } cases[] = {
+        {22, 22, ""},
+        {7, 22, "Loaded 7 colours into the first 7 swatches"},
+        {1, 22, "Loaded 1 colour into the first swatch"},
+        {256, 22, "Loaded the first 22 of 256 colours"},
+        {23, 22, "Loaded the first 22 of 23 colours"},
+        {5, 1, "Loaded the first of 5 colours"},
+        {0, 22, "The palette holds no colours"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(paletteLoadText(c.paletteColours, c.swatches), c.text) << c.paletteColours << " " << c.swatches;
 }
 
 TEST(GimpPaletteTest, ReadsWhatGimpWrites)
@@ -52,20 +281,35 @@ TEST(GimpPaletteTest, ReadsWhatGimpWrites)
     EXPECT_TRUE(parseGimpPalette("\xEF\xBB\xBFGIMP Palette\n").empty());
 }
 
-TEST(GimpPaletteTest, RefusesWhatIsNoPalette)
+TEST(GimpPaletteTest, RefusesWhatIsNoPaletteNamingTheLineAndValue)
 {
-    const char* refused[] = {
-        "",
-        "JASC-PAL\n0100\n1\n255 0 0\n",            // another program's palette
-        "GIMP Palette\n255 0\n",                   // a channel missing
-        "GIMP Palette\n255 0 256\n",               // out of range
-        "GIMP Palette\n255 0 -1\n",
-        "GIMP Palette\n10 20 30x\n",
-        "GIMP Palette\nName: x\nnot a colour\n",
-        "\x89PNG\r\n\x1a\n",
+    const struct {
+        const char* text;
+        int line; // 0: no GIMP palette at all
+        const char* message;
+    } cases[] = {
+        {"", 0, "It is not a GIMP palette"},
+        {"JASC-PAL\n0100\n1\n255 0 0\n", 0, "It is not a GIMP palette"}, // another program's palette
+        {"\x89PNG\r\n\x1a\n", 0, "It is not a GIMP palette"},
+        {"GIMP Palette\n255 0\n", 2, "Line 2: the blue value is missing"},
+        {"GIMP Palette\nName: x\n#\n300 20 30\n", 4, "Line 4: 300 is not a channel value from 0 to 255"},
+        {"GIMP Palette\n255 0 256\n", 2, "Line 2: 256 is not a channel value from 0 to 255"},
+        {"GIMP Palette\n255 0 -1\n", 2, "Line 2: -1 is not a channel value from 0 to 255"},
+        {"GIMP Palette\r\n\r\n1 99999999999 3\r\n", 3, "Line 3: 99999999999 is not a channel value from 0 to 255"},
+        {"GIMP Palette\n10 20 30x\n", 2, "Line 2: \"30x\" is not a number"},
+        {"GIMP Palette\nName: x\nnot a colour\n", 3, "Line 3: \"not\" is not a number"},
+        {"GIMP Palette\n1 2 345678901234567890123456789\n", 2,
+         "Line 2: 34567890123456789012... is not a channel value from 0 to 255"},
     };
-    for (const char* text : refused)
-        EXPECT_THROW(parseGimpPalette(text), PaletteFormatError) << text;
+    for (const auto& c : cases) {
+        try {
+            parseGimpPalette(c.text);
+            ADD_FAILURE() << "read as a palette: " << c.text;
+        } catch (const PaletteFormatError& e) {
+            EXPECT_EQ(e.line(), c.line) << c.text;
+            EXPECT_STREQ(e.what(), c.message) << c.text;
+        }
+    }
 }
 
 TEST(GimpPaletteTest, WritesAPaletteThatReadsBack)
@@ -75,6 +319,10 @@ TEST(GimpPaletteTest, WritesAPaletteThatReadsBack)
     EXPECT_EQ(text, "GIMP Palette\nName: Tintara swatches\nColumns: 0\n#\n"
                     "234  49 183\t#EA31B7\n  0   0   0\t#000000\n255 255 255\t#FFFFFF\n");
     EXPECT_EQ(parseGimpPalette(text), colours);
+
+    // A name is one line of the file, whatever the file was called.
+    EXPECT_TRUE(gimpPaletteText("two\nlines\r", colours).starts_with("GIMP Palette\nName: two lines \nColumns: 0\n"));
+    EXPECT_EQ(parseGimpPalette(gimpPaletteText("two\n12 34 56\n", colours)), colours);
 }
 
 // GIMP's own palettes, as its package ships them.
@@ -93,6 +341,8 @@ TEST(GimpPaletteTest, ReadsEveryPaletteGimpShips)
         std::vector<Colour> colours;
         EXPECT_NO_THROW(colours = parseGimpPalette(text.str())) << entry.path();
         EXPECT_FALSE(colours.empty()) << entry.path();
+        // Each palette, all its colours, written as we write palettes, reads back whole.
+        EXPECT_EQ(parseGimpPalette(gimpPaletteText(entry.path().stem().string(), colours)), colours) << entry.path();
         ++palettes;
     }
     EXPECT_GT(palettes, 10);

@@ -309,6 +309,7 @@ TEST_F(ColourExchangeTest, SwatchesSaveAsAPaletteAndLoadBack)
     const QStringList lines = QString::fromUtf8(saved.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 4 + 22);
     EXPECT_EQ(lines[0], QStringLiteral("GIMP Palette"));
+    EXPECT_EQ(lines[1], QStringLiteral("Name: mine")); // named after the file, as GIMP names what it saves
     EXPECT_EQ(lines[4], QStringLiteral("234  49 183\t#EA31B7")); // the big swatch first
     EXPECT_EQ(lines[5], QStringLiteral("  0 153 125\t#00997D")); // then left to right
     EXPECT_EQ(lines[25], QStringLiteral("255 255 255\t#FFFFFF"));
@@ -376,10 +377,11 @@ TEST_F(ColourExchangeTest, AFileThatIsNoPaletteIsNamedAndChangesNothing)
         QByteArray content;
         const char* why;
     } cases[] = {
-        {"jasc.pal", "JASC-PAL\n0100\n2\n255 0 0\n0 0 255\n", "It is not a GIMP palette"},
-        {"damaged.gpl", "GIMP Palette\n255 0 0\n12 300 4\n", "Line 3 holds no colour"},
-        {"picture.gpl", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "It is not a GIMP palette"},
-        {"huge.gpl", "GIMP Palette\n" + QByteArray(2 << 20, '#'), "it is too large"},
+        {"jasc.pal", "JASC-PAL\n0100\n2\n255 0 0\n0 0 255\n", "The file \"%1\" is not a GIMP palette."},
+        {"damaged.gpl", "GIMP Palette\n255 0 0\n12 300 4\n",
+         "The palette \"%1\" cannot be read. Line 3: 300 is not a channel value from 0 to 255."},
+        {"picture.gpl", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "The file \"%1\" is not a GIMP palette."},
+        {"huge.gpl", "GIMP Palette\n" + QByteArray(2 << 20, '#'), "The file \"%1\" is too large to be a GIMP palette."},
     };
     const std::vector<Colour> before = AllColours();
     for (const auto& c : cases) {
@@ -395,8 +397,7 @@ TEST_F(ColourExchangeTest, AFileThatIsNoPaletteIsNamedAndChangesNothing)
         testing_support::ErrorBoxRecorder boxes;
         WithMenuOf("Panel8", [](QMenu* menu) { Choose(menu, QStringLiteral("Load palette\u2026")); });
         ASSERT_EQ(boxes.boxes.size(), 1u) << c.name;
-        EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("The file \"%1\" is not a GIMP palette: %2.")
-                                           .arg(QFileInfo(path).absoluteFilePath(), QString::fromLatin1(c.why)));
+        EXPECT_EQ(boxes.boxes[0].text, QString::fromLatin1(c.why).arg(QFileInfo(path).absoluteFilePath()));
         EXPECT_EQ(AllColours(), before) << c.name;
     }
 

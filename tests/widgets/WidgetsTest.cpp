@@ -214,6 +214,10 @@ TEST(ColourMimeTest, TextIsAColourOnlyWhenItNamesOne)
         {"  #abc\n", QColor(0xAA, 0xBB, 0xCC)},
         {"teal", QColor(0, 128, 128)},
         {"rgb(1, 2, 3)", QColor(1, 2, 3)},
+        {"rgb(10 20 30 / 50%)", QColor(10, 20, 30)}, // opacity ignored
+        {"hsl(120, 100%, 25%)", QColor(0, 128, 0)},
+        {"F14E23", QColor(0xF1, 0x4E, 0x23)},
+        {"rgb(99999999999, 0, 0)", std::nullopt},
         {"transparent", std::nullopt},
         {"#80FF0000", std::nullopt}, // half transparent
         {"#12345", std::nullopt},

@@ -3,6 +3,7 @@
 #include "ColourExchange.h"
 
 #include "ColourConversion.h"
+#include "ColourEntryDialog.h"
 #include "ColourMime.h"
 #include "ColourText.h"
 #include "Dialogs.h"
@@ -10,6 +11,7 @@
 #include "MainWindowDesign.h"
 #include "ModelDisplay.h"
 #include "ModelEditor.h"
+#include "PaintMatching.h"
 #include "PaletteFile.h"
 #include "PicturePicking.h"
 #include "ReplaceQuestion.h"
@@ -50,8 +52,9 @@ bool acceptAsCopy(QDropEvent& event)
 } // namespace
 
 ColourExchange::ColourExchange(ModelEditor& editor, const ModelDisplay& display, PicturePicking& picking,
-                               QuestionBox& replaceQuestion, QWidget* window)
-    : QObject(window), m_editor(editor), m_display(display), m_picking(picking), m_replaceQuestion(replaceQuestion),
+                               PaintMatching& matching, QuestionBox& replaceQuestion, QWidget* window)
+    : QObject(window), m_editor(editor), m_display(display), m_picking(picking), m_matching(matching),
+      m_replaceQuestion(replaceQuestion),
       m_window(window), m_paletteSaveDialog(new SaveFileDialog(window)), m_paletteOpenDialog(new OpenFileDialog(window))
 {
     m_paletteSaveDialog->setFilter(QString::fromLatin1(PaletteFilter));
@@ -117,13 +120,18 @@ void ColourExchange::showMenu(PlaceId place, QPoint globalPosition)
 {
     const Colour colour = m_editor.model().colourAt(place);
     QMenu menu(m_window);
-    menu.addAction(QStringLiteral("Copy %1").arg(qText(hexText(colour))), this, [this, colour] { copyColour(colour, false); });
-    menu.addAction(QStringLiteral("Copy %1").arg(qText(cssRgbText(colour))), this, [this, colour] { copyColour(colour, true); });
+    menu.addAction(QStringLiteral("Copy %1").arg(qText(hexText(colour))), this, [this, colour] { copyColour(colour); });
+    for (const std::string& text : {cssRgbText(colour), hslText(colour), oklchText(colour)})
+        menu.addAction(QStringLiteral("Copy %1").arg(qText(text)), this, [this, text] { copyText(text); });
+    const bool entersColours = WindowModel::takesColours(place) || place.kind == Place::Strip;
     if (WindowModel::takesColours(place)) {
         QAction* pasteAction = menu.addAction(QStringLiteral("Paste colour"), this, [this, place] { pasteColourOn(place); });
         const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
         pasteAction->setEnabled(clipboard && offeredColour(*clipboard));
     }
+    if (entersColours)
+        menu.addAction(QStringLiteral("Enter colour\u2026"), this, [this, place] { enterColour(place); });
+    menu.addAction(QStringLiteral("Mix from the paints"), this, [this, colour] { m_matching.match(colour); });
     if (place.kind == Place::Swatch) {
         menu.addSeparator();
         menu.addAction(QStringLiteral("Save swatches as palette\u2026"), this, [this] { saveSwatchesAsPalette(); });
@@ -135,16 +143,33 @@ void ColourExchange::showMenu(PlaceId place, QPoint globalPosition)
 
 void ColourExchange::copyStructureColour()
 {
-    copyColour(m_editor.model().colourAt({Place::Structure}), false);
+    copyColour(m_editor.model().colourAt({Place::Structure}));
 }
 
-void ColourExchange::copyColour(Colour colour, bool asCss)
+void ColourExchange::copyText(const std::string& text)
 {
-    if (asCss) {
-        QGuiApplication::clipboard()->setText(qText(cssRgbText(colour)));
-        return;
-    }
+    QGuiApplication::clipboard()->setText(qText(text));
+}
+
+// With the colour itself, for programs that take colours; its text for the others.
+void ColourExchange::copyColour(Colour colour)
+{
     QGuiApplication::clipboard()->setMimeData(colourMimeData(toQColor(colour)));
+}
+
+void ColourExchange::enterColour(std::optional<PlaceId> place)
+{
+    auto* entry = new ColourEntryDialog(m_window);
+    entry->setObjectName(QStringLiteral("colourEntry"));
+    entry->setAttribute(Qt::WA_DeleteOnClose);
+    connect(entry, &ColourEntryDialog::colourEntered, this, [this, place](Colour colour) {
+        // The strip and the menu-less keys take it as a paste does: into the strip and the structure.
+        if (place && place->kind != Place::Strip)
+            dropColourOn(*place, colour, QStringLiteral("Enter colour"));
+        else
+            m_editor.edit(QStringLiteral("Enter colour"), [colour](WindowModel& model) { model.pick(colour); });
+    });
+    entry->open();
 }
 
 void ColourExchange::pasteColourOn(PlaceId place)

@@ -15,6 +15,7 @@ namespace tintara {
 
 class ModelDisplay;
 class ModelEditor;
+class PaintMatching;
 class PicturePicking;
 
 // Colours in and out of the main window: the colour places' context menus,
@@ -23,7 +24,7 @@ class ColourExchange : public QObject {
     Q_OBJECT
 public:
     ColourExchange(ModelEditor& editor, const ModelDisplay& display, PicturePicking& picking,
-                   QuestionBox& replaceQuestion, QWidget* window);
+                   PaintMatching& matching, QuestionBox& replaceQuestion, QWidget* window);
 
     SaveFileDialog* paletteSaveDialog() const { return m_paletteSaveDialog; }
     OpenFileDialog* paletteOpenDialog() const { return m_paletteOpenDialog; }
@@ -33,13 +34,16 @@ public:
     // Takes what the clipboard holds: a picture into the view, a file as if
     // dropped, a colour as if picked. Anything else changes nothing.
     void paste();
+    // Opens the input for a typed colour; it goes on the place, or where a paste goes.
+    void enterColour(std::optional<PlaceId> place = std::nullopt);
 
 protected:
     // Drops on the window: files anywhere, a colour where carrying could drop one.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void copyColour(Colour colour, bool asCss);
+    void copyText(const std::string& text);
+    void copyColour(Colour colour);
     void pasteColourOn(PlaceId place);
     void dropColourOn(PlaceId place, Colour colour, const QString& how);
     void saveSwatchesAsPalette();
@@ -50,6 +54,7 @@ private:
     ModelEditor& m_editor;
     const ModelDisplay& m_display;
     PicturePicking& m_picking;
+    PaintMatching& m_matching;
     QuestionBox& m_replaceQuestion;
     QWidget* m_window;
     SaveFileDialog* m_paletteSaveDialog;

@@ -16,6 +16,7 @@
 #include "MainWindowDesign.h"
 #include "ModelDisplay.h"
 #include "ModelEditor.h"
+#include "PaintMatching.h"
 #include "PicturePicking.h"
 #include "QuestionBox.h"
 #include "RawImage.h"
@@ -58,7 +59,8 @@ MainWindow::MainWindow(QWidget* parent)
     m_replaceQuestion->setObjectName(QStringLiteral("replaceQuestion"));
     m_samples = new SampleSaving(*m_replaceQuestion, this);
     createControls();
-    m_exchange = new ColourExchange(*m_editor, *m_display, *m_picking, *m_replaceQuestion, this);
+    createMixResult();
+    m_exchange = new ColourExchange(*m_editor, *m_display, *m_picking, *m_matching, *m_replaceQuestion, this);
     m_display->showAll();
     m_model.setObserver([this](const ModelChange& change) { m_display->show(change); });
     createShortcuts();
@@ -249,12 +251,28 @@ void MainWindow::createShortcuts()
         {QKeySequence::Open, [this] { m_picking->openPicture(); }},
         {QKeySequence(Qt::Key_F1), [this] { showHelp(); }},
         {QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); }}, // not every desktop's key scheme has one for Quit
-        {QKeySequence(Qt::Key_Escape), [this] { m_model.letGo(); }},
+        {QKeySequence(Qt::Key_Escape),
+         [this] {
+             m_matching->cancel();
+             m_model.letGo();
+         }},
+        {QKeySequence(Qt::CTRL | Qt::Key_M), [this] { m_matching->match(m_model.colourAt({Place::Structure})); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_L), [this] { m_exchange->enterColour(); }},
         {QKeySequence::Copy, [this] { m_exchange->copyStructureColour(); }},
         {QKeySequence::Paste, [this] { m_exchange->paste(); }},
     };
     for (const auto& [keys, handler] : shortcuts)
         connect(new QShortcut(keys, this), &QShortcut::activated, this, handler);
+}
+
+// How close "Mix from the paints" came, under the mixed colour.
+void MainWindow::createMixResult()
+{
+    auto* text = new QLabel(this);
+    text->setObjectName(QStringLiteral("mixResult"));
+    text->setAccessibleName(QStringLiteral("How close the mixture comes"));
+    text->move(598, 464);
+    m_matching = new PaintMatching(*m_editor, text, this);
 }
 
 void MainWindow::showHelp()

@@ -23,6 +23,7 @@ class ColourExchange;
 class KeptColoursFile;
 class ModelDisplay;
 class ModelEditor;
+class PaintMatching;
 class PicturePicking;
 class SampleSaving;
 
@@ -55,6 +56,7 @@ private:
     void create(const ColourPanelDesign& design);
     void addColourPlace(PlaceId place, ColourPlaceWidget* widget, const QString& accessibleName);
     void createShortcuts();
+    void createMixResult();
     void showHelp();
     void colourPlaceClicked(PlaceId place);
 
@@ -62,6 +64,7 @@ private:
     std::unique_ptr<ModelDisplay> m_display;
     ModelEditor* m_editor = nullptr;
     PicturePicking* m_picking = nullptr;
+    PaintMatching* m_matching = nullptr;
     SampleSaving* m_samples = nullptr;
     ColourExchange* m_exchange = nullptr;
     QuestionBox* m_replaceQuestion = nullptr;

@@ -6,6 +6,7 @@
 #include "ColourConversion.h"
 #include "ColourPanel.h"
 #include "ColourText.h"
+#include "CssColourNames.h"
 #include "ValueColumnWidget.h"
 
 #include <QLabel>
@@ -48,7 +49,10 @@ void ModelDisplay::showPlace(PlaceId place)
         } else {
             qobject_cast<ColourPanel*>(widget)->setColor(toQColor(colour));
         }
-        widget->setAccessibleDescription(QString::fromStdString(spokenColourText(colour)));
+        std::string spoken = spokenColourText(colour);
+        if (place.kind == Place::Structure)
+            spoken += ", near the CSS colour " + nearestCssName(colour);
+        widget->setAccessibleDescription(QString::fromStdString(spoken));
         widget->setToolTip(QString::fromStdString(hexText(colour) + "  " + cssRgbText(colour)));
     }
 }

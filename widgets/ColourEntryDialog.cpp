@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tintara developers
+#include "ColourEntryDialog.h"
+
+#include "ColourText.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace tintara {
+
+ColourEntryDialog::ColourEntryDialog(QWidget* parent)
+    : QDialog(parent), m_input(new QLineEdit(this)), m_reason(new QLabel(this))
+{
+    setWindowTitle(QStringLiteral("Enter colour"));
+    auto* prompt = new QLabel(QStringLiteral("&Colour (#RRGGBB, rgb(), hsl() or a name):"), this);
+    prompt->setBuddy(m_input);
+    m_input->setAccessibleName(QStringLiteral("Colour"));
+    m_reason->setAccessibleName(QStringLiteral("Why the colour is refused"));
+    m_reason->setWordWrap(true);
+    m_reason->hide();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(prompt);
+    layout->addWidget(m_input);
+    layout->addWidget(m_reason);
+    connect(m_input, &QLineEdit::textEdited, m_reason, &QLabel::hide);
+}
+
+void ColourEntryDialog::accept()
+{
+    const ColourTextResult result = parseColourText(m_input->text().toStdString());
+    if (!result.colour) {
+        m_reason->setText(QString::fromStdString(result.reason));
+        m_reason->show();
+        m_input->selectAll();
+        return;
+    }
+    QDialog::accept();
+    emit colourEntered(*result.colour);
+}
+
+} // namespace tintara

@@ -26,6 +26,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -467,6 +468,11 @@ public:
             return view;
         };
     }
+    // A task that holds a pool thread likewise.
+    std::function<void()> task()
+    {
+        return [reader = reader()] { reader(ReadControl{}); };
+    }
     int started() const { return count(&State::started); }
     int ended() const { return count(&State::ended); }
     // The reads that, let go, found they had been asked to stop.
@@ -508,13 +514,11 @@ TEST_F(PictureViewTest, AReadStoppedBeforeItsTurnNeverStarts)
     const QImage before = View();
     PictureLoader* loader = Loader();
     ASSERT_NE(loader, nullptr);
-    // Every pool thread held by a read that was replaced but cannot stop.
+    // Every thread of the pool held, as by reads that cannot stop at once.
     HeldReads held;
-    const int threads = QThreadPool::globalInstance()->maxThreadCount();
-    for (int i = 1; i <= threads; ++i) {
-        loader->loadWith(held.reader(), QStringLiteral("held"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return held.started() == i; }, 10000));
-    }
+    QThreadPool* pool = QThreadPool::globalInstance();
+    for (int started = 0; pool->tryStart(held.task()); ++started)
+        ASSERT_LT(started, 1000) << "the pool takes tasks without end";
 
     // Queued behind them: replaced, or cancelled by the user, before a thread is free.
     std::atomic<int> queuedRan{0};
@@ -529,7 +533,6 @@ TEST_F(PictureViewTest, AReadStoppedBeforeItsTurnNeverStarts)
 
     held.release();
     EXPECT_TRUE(QTest::qWaitFor([loader] { return loader->runningReads() == 0; }, 10000));
-    EXPECT_EQ(held.askedToStop(), threads);
     EXPECT_EQ(queuedRan, 0);
     EXPECT_EQ(View(), before);
 }

@@ -434,9 +434,10 @@ TEST_F(SampleFileTest, ASaveKilledPartWayLeavesTheTargetWhole)
         ::close(times[1]);
     }
 
-    const int rounds = 12;
     for (const AtomicWriteOptions& temporary : BothTemporaries) {
         SCOPED_TRACE(temporary.namedTemporary ? "named temporary" : "unnamed temporary");
+        // Fewer for the named temporary, which every kill while writing leaves behind.
+        const int rounds = temporary.namedTemporary ? 6 : 12;
         int killed = 0, oldKept = 0, leftBehind = 0;
         for (int round = 0; round < rounds; ++round) {
             writeFileAtomically(path, old);

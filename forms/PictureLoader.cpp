@@ -7,12 +7,18 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QPromise>
 #include <QProgressDialog>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
 namespace tintara {
+namespace {
+
+constexpr int ProgressSteps = 1000;
+
+} // namespace
 
 PictureLoader::PictureLoader(QWidget* window)
     : QObject(window)
@@ -21,51 +27,26 @@ PictureLoader::PictureLoader(QWidget* window)
     m_progressDelay.setSingleShot(true);
     m_progressDelay.setInterval(ProgressDelayMs);
     connect(&m_progressDelay, &QTimer::timeout, this, &PictureLoader::showProgress);
-    m_progressPoll.setInterval(50);
-    connect(&m_progressPoll, &QTimer::timeout, this, &PictureLoader::updateProgress);
 }
 
 PictureLoader::~PictureLoader()
 {
-    for (const auto& read : m_reads) {
-        read->cancel = true;
-        read->watcher.disconnect(this);
+    for (const Read& read : m_reads) {
+        read.watcher->disconnect(this);
+        stop(read);
     }
-    for (const auto& read : m_reads)
-        read->watcher.waitForFinished();
     if (m_busyCursor)
         QApplication::restoreOverrideCursor();
 }
 
-// Runs on a worker thread: every outcome, an exception included, is returned, never thrown.
-PictureLoader::Outcome PictureLoader::runRead(const Reader& reader, const QString& name, Read& read) noexcept
-{
-    Outcome outcome;
-    try {
-        ReadControl control;
-        control.cancel = &read.cancel;
-        control.progress = [&read](double fraction) {
-            read.progress.store(static_cast<int>(std::clamp(fraction, 0.0, 1.0) * 1000), std::memory_order_relaxed);
-        };
-        outcome.view = reader(control);
-    } catch (const PictureCancelled&) {
-        outcome.cancelled = true;
-    } catch (const std::exception& e) {
-        outcome.error = QString::fromStdString(e.what());
-    } catch (...) {
-        outcome.error = PictureError(name).what();
-    }
-    return outcome;
-}
-
 void PictureLoader::load(const QString& fileName)
 {
-    start([fileName](const ReadControl& control) { return readPictureFile(fileName, control); }, fileName);
+    loadWith([fileName](const ReadControl& control) { return readPictureFile(fileName, control); }, fileName);
 }
 
 void PictureLoader::load(const QByteArray& bytes, const QString& name)
 {
-    start(
+    loadWith(
         [bytes, name](const ReadControl& control) {
             QByteArray data = bytes; // shared, not copied
             QBuffer device(&data);
@@ -75,17 +56,48 @@ void PictureLoader::load(const QByteArray& bytes, const QString& name)
         name);
 }
 
-void PictureLoader::start(Reader reader, const QString& name)
+void PictureLoader::loadWith(Reader reader, const QString& name)
 {
-    if (m_current)
-        m_current->cancel = true; // replaced: its picture will not be shown
-    auto read = std::make_shared<Read>();
-    Read* started = read.get();
-    m_reads.push_back(read);
-    m_current = started;
-    connect(&started->watcher, &QFutureWatcherBase::finished, this, [this, started] { readEnded(started); });
-    started->watcher.setFuture(
-        QtConcurrent::run([reader = std::move(reader), name, started] { return runRead(reader, name, *started); }));
+    if (m_current) {
+        // Replaced: its picture will not be shown.
+        const auto current = std::find_if(m_reads.begin(), m_reads.end(), [this](const Read& r) { return r.watcher == m_current; });
+        stop(*current);
+    }
+    auto flag = std::make_shared<std::atomic<bool>>(false);
+    auto* watcher = new Watcher(this);
+    m_reads.push_back({watcher, flag});
+    m_current = watcher;
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] { readEnded(watcher); });
+    connect(watcher, &QFutureWatcherBase::progressValueChanged, this, [this, watcher](int value) {
+        if (watcher == m_current && m_dialog)
+            m_dialog->setValue(value);
+    });
+    // On a pool thread. Every outcome, an exception included, is reported,
+    // never thrown; a read stopped before its turn or at any step reports none.
+    watcher->setFuture(QtConcurrent::run(
+        [reader = std::move(reader), name, flag](QPromise<Outcome>& promise) {
+            const auto stopped = [&] { return promise.isCanceled() || flag->load(std::memory_order_relaxed); };
+            if (stopped())
+                return;
+            promise.setProgressRange(0, ProgressSteps);
+            Outcome outcome;
+            try {
+                ReadControl control;
+                control.cancel = flag.get();
+                control.progress = [&promise](double fraction) {
+                    promise.setProgressValue(static_cast<int>(std::clamp(fraction, 0.0, 1.0) * ProgressSteps));
+                };
+                outcome.view = reader(control);
+            } catch (const PictureCancelled&) {
+                return;
+            } catch (const std::exception& e) {
+                outcome.error = QString::fromStdString(e.what());
+            } catch (...) {
+                outcome.error = QString::fromUtf8(PictureError(name).what());
+            }
+            if (!stopped())
+                promise.addResult(std::move(outcome));
+        }));
     if (!m_busyCursor) {
         QApplication::setOverrideCursor(Qt::BusyCursor);
         m_busyCursor = true;
@@ -94,32 +106,34 @@ void PictureLoader::start(Reader reader, const QString& name)
         m_progressDelay.start();
 }
 
+void PictureLoader::stop(const Read& read)
+{
+    read.stop->store(true, std::memory_order_relaxed);
+    read.watcher->cancel();
+}
+
 void PictureLoader::cancel()
 {
     if (!m_current)
         return;
-    m_current->cancel = true;
+    const auto current = std::find_if(m_reads.begin(), m_reads.end(), [this](const Read& r) { return r.watcher == m_current; });
+    stop(*current);
     endCurrent();
 }
 
-int PictureLoader::runningReads() const
+void PictureLoader::readEnded(Watcher* watcher)
 {
-    return static_cast<int>(m_reads.size());
-}
-
-void PictureLoader::readEnded(Read* read)
-{
-    const Outcome outcome = read->watcher.result();
-    const bool current = read == m_current;
-    const auto found = std::find_if(m_reads.begin(), m_reads.end(), [read](const auto& r) { return r.get() == read; });
-    // Freed once its watcher has finished signalling.
-    QTimer::singleShot(0, this, [ended = *found] { (void)ended; });
+    const auto found = std::find_if(m_reads.begin(), m_reads.end(), [watcher](const Read& r) { return r.watcher == watcher; });
     m_reads.erase(found);
-    if (!current)
+    // Deleted once it has finished signalling.
+    watcher->deleteLater();
+    if (watcher != m_current)
         return; // replaced or cancelled
     endCurrent();
-    if (outcome.cancelled)
+    const QFuture<Outcome> future = watcher->future();
+    if (future.isCanceled() || future.resultCount() == 0)
         return;
+    const Outcome outcome = future.result();
     if (!outcome.error.isEmpty())
         showErrorBox(outcome.error);
     else
@@ -131,7 +145,6 @@ void PictureLoader::endCurrent()
 {
     m_current = nullptr;
     m_progressDelay.stop();
-    m_progressPoll.stop();
     if (m_dialog) {
         m_dialog->disconnect(this);
         m_dialog->hide();
@@ -154,7 +167,7 @@ void PictureLoader::showProgress()
     dialog->setWindowTitle(QStringLiteral("Opening"));
     dialog->setLabelText(QStringLiteral("Opening the picture…"));
     dialog->setCancelButtonText(QStringLiteral("Cancel"));
-    dialog->setRange(0, 1000);
+    dialog->setRange(0, ProgressSteps);
     dialog->setAutoClose(false);
     dialog->setAutoReset(false);
     dialog->setMinimumDuration(0);
@@ -163,15 +176,8 @@ void PictureLoader::showProgress()
     connect(dialog, &QProgressDialog::canceled, this, &PictureLoader::cancel);
     connect(dialog, &QDialog::rejected, this, &PictureLoader::cancel);
     m_dialog = dialog;
-    updateProgress();
+    dialog->setValue(m_current->progressValue());
     dialog->show();
-    m_progressPoll.start();
-}
-
-void PictureLoader::updateProgress()
-{
-    if (m_dialog && m_current)
-        m_dialog->setValue(m_current->progress.load(std::memory_order_relaxed));
 }
 
 } // namespace tintara

@@ -17,37 +17,41 @@
 #include <memory>
 #include <vector>
 
-
 class QWidget;
 
 namespace tintara {
 
-// Reads pictures for a window off the GUI thread, so that the window keeps
-// repainting and the user keeps a way out. The busy cursor shows at once; a
-// read that lasts longer than ProgressDelayMs shows a small modal progress
-// window whose Cancel (or Esc) stops it and leaves everything as it was. A
-// new read replaces one still running: the last picture asked for is the
-// one shown, whatever order the reads end in. A picture that cannot be read
-// shows the error box naming the file.
+// Reads pictures for a window off the GUI thread, on Qt's global thread pool,
+// so that the window keeps repainting and the user keeps a way out. The busy
+// cursor shows at once; a read that lasts longer than ProgressDelayMs shows a
+// small modal progress window whose Cancel (or Esc) stops it and leaves
+// everything as it was. A new read replaces one still running: the last
+// picture asked for is the one shown, whatever order the reads end in. A
+// picture that cannot be read shows the error box naming the file.
 class PictureLoader : public QObject {
     Q_OBJECT
 public:
     static constexpr int ProgressDelayMs = 500;
+    // Reads a picture into its view raster, heeding the control.
+    using Reader = std::function<QImage(const ReadControl&)>;
 
     explicit PictureLoader(QWidget* window);
-    // Cancels what is still running and waits for it.
+    // Stops what is still running, without waiting for it: each read owns
+    // what it works on and ends by itself at its next check.
     ~PictureLoader() override;
 
     void load(const QString& fileName);
     // A picture held in memory (pasted, say); name stands for it in errors.
     void load(const QByteArray& bytes, const QString& name);
+    // A picture read by reader; name stands for it in errors.
+    void loadWith(Reader reader, const QString& name);
     // Stops the current read; nothing is shown for it.
     void cancel();
 
     // Whether a read is under way whose picture would still be shown.
     bool isLoading() const { return m_current != nullptr; }
     // Reads still running, the cancelled and replaced ones included.
-    int runningReads() const;
+    int runningReads() const { return static_cast<int>(m_reads.size()); }
     // The progress window, while it shows.
     QProgressDialog* progressDialog() const { return m_dialog; }
 
@@ -61,28 +65,24 @@ private:
     struct Outcome {
         QImage view;
         QString error; // empty on success
-        bool cancelled = false;
     };
+    using Watcher = QFutureWatcher<Outcome>;
     struct Read {
-        std::atomic<bool> cancel{false};
-        std::atomic<int> progress{0}; // in thousandths
-        QFutureWatcher<Outcome> watcher;
+        Watcher* watcher; // a child of the loader until the read has finished
+        // What the readers poll; set together with cancelling the future.
+        std::shared_ptr<std::atomic<bool>> stop;
     };
 
-    using Reader = std::function<QImage(const ReadControl&)>;
-    static Outcome runRead(const Reader& reader, const QString& name, Read& read) noexcept;
-    void start(Reader reader, const QString& name);
-    void readEnded(Read* read);
+    void stop(const Read& read);
+    void readEnded(Watcher* watcher);
     void showProgress();
-    void updateProgress();
     void endCurrent();
 
     QWidget* m_window;
-    std::vector<std::shared_ptr<Read>> m_reads;
-    Read* m_current = nullptr;
+    std::vector<Read> m_reads;
+    Watcher* m_current = nullptr;
     QPointer<QProgressDialog> m_dialog;
     QTimer m_progressDelay;
-    QTimer m_progressPoll;
     bool m_busyCursor = false;
 };
 

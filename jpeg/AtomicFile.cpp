@@ -7,17 +7,23 @@
 // system's limits, and it goes on to the rename when the flush to disk fails.
 // Working relative to the opened folder with short names avoids both.
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <limits>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -113,17 +119,167 @@ std::string finalTarget(const std::string& path)
     }
 }
 
-std::string temporaryName()
+constexpr char TemporaryPrefix[] = ".tintara-sample-";
+
+// The whole of a small file of /proc, or "" when it cannot be read.
+std::string readSmallFile(const std::string& path)
+{
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    std::string text;
+    char buffer[512];
+    for (ssize_t n; fd.valid() && (n = ::read(fd.get(), buffer, sizeof buffer)) != 0;) {
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return {};
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    return text;
+}
+
+bool allDigits(const std::string& text)
+{
+    return !text.empty() && text.size() <= 20 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// When a process started, in clock ticks since boot (field 22 of its stat):
+// with its id, it names one process instance, however often ids are reused.
+std::string startTimeOf(pid_t pid)
+{
+    const std::string stat = readSmallFile("/proc/" + std::to_string(pid) + "/stat");
+    // The command name in field 2 may hold spaces and parentheses; it ends at the last ')'.
+    const std::size_t nameEnd = stat.rfind(')');
+    if (nameEnd == std::string::npos)
+        return {};
+    std::size_t at = nameEnd + 1;
+    for (int field = 3; field <= 22; ++field) {
+        const std::size_t begin = stat.find_first_not_of(' ', at);
+        if (begin == std::string::npos)
+            return {};
+        at = stat.find_first_of(" \n", begin);
+        if (field == 22) {
+            std::string start = stat.substr(begin, at == std::string::npos ? std::string::npos : at - begin);
+            return allDigits(start) ? start : std::string();
+        }
+    }
+    return {};
+}
+
+// Who writes a temporary. The boot tells this machine's current run from
+// others sharing the folder (over the network, say) and from earlier runs;
+// the process id namespace tells containers apart; the start time tells a
+// process from a later one given the same id.
+struct Writer {
+    std::string boot;
+    std::string pidNamespace;
+    pid_t pid = 0;
+    std::string start;
+};
+
+std::optional<Writer> thisWriter()
+{
+    Writer writer;
+    for (const char c : readSmallFile("/proc/sys/kernel/random/boot_id"))
+        if (std::isxdigit(static_cast<unsigned char>(c)))
+            writer.boot += c;
+    char link[64];
+    const ssize_t length = ::readlink("/proc/self/ns/pid", link, sizeof link - 1);
+    if (length > 0) {
+        const std::string text(link, static_cast<std::size_t>(length)); // "pid:[4026531836]"
+        const std::size_t open = text.find('['), close = text.find(']');
+        if (open != std::string::npos && close != std::string::npos && close > open)
+            writer.pidNamespace = text.substr(open + 1, close - open - 1);
+    }
+    writer.pid = ::getpid();
+    writer.start = startTimeOf(writer.pid);
+    if (writer.boot.size() != 32 || !allDigits(writer.pidNamespace) || writer.start.empty())
+        return std::nullopt;
+    return writer;
+}
+
+// ".tintara-sample-<boot>-<namespace>-<pid>-<start>-<8 random letters>", or
+// without the writer where /proc cannot tell it (nothing is cleared then).
+std::string temporaryName(const std::optional<Writer>& writer)
 {
     static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::uint64_t bits = 0;
     if (::getrandom(&bits, sizeof bits, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bits))
         bits = (static_cast<std::uint64_t>(::getpid()) << 32) ^
                static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    std::string name = ".tintara-sample-";
+    std::string name = TemporaryPrefix;
+    if (writer)
+        name += writer->boot + '-' + writer->pidNamespace + '-' + std::to_string(writer->pid) + '-' + writer->start + '-';
     for (int i = 0; i < 8; ++i, bits /= 62)
         name += Letters[bits % 62];
     return name;
+}
+
+// The writer a temporary's name carries, if it is one of ours.
+std::optional<Writer> writerOf(const std::string& name)
+{
+    if (name.rfind(TemporaryPrefix, 0) != 0)
+        return std::nullopt;
+    std::vector<std::string> fields;
+    for (std::size_t at = sizeof TemporaryPrefix - 1;;) {
+        const std::size_t dash = name.find('-', at);
+        fields.push_back(name.substr(at, dash == std::string::npos ? std::string::npos : dash - at));
+        if (dash == std::string::npos)
+            break;
+        at = dash + 1;
+    }
+    if (fields.size() != 5 || fields[0].size() != 32 || !allDigits(fields[1]) || !allDigits(fields[2]) ||
+        !allDigits(fields[3]) || fields[4].size() != 8)
+        return std::nullopt;
+    if (fields[2].size() > 10) // more than any process id
+        return std::nullopt;
+    const unsigned long long pid = std::stoull(fields[2]);
+    if (pid == 0 || pid > static_cast<unsigned long long>(std::numeric_limits<pid_t>::max()))
+        return std::nullopt;
+    return Writer{fields[0], fields[1], static_cast<pid_t>(pid), fields[3]};
+}
+
+// Whether the writer is provably gone: it ran in this boot and this process
+// namespace, and its id now names no process, or one that started at another
+// time. A process that exists but cannot be looked at is taken as the writer.
+bool writerIsGone(const Writer& writer, const Writer& self)
+{
+    if (writer.boot != self.boot || writer.pidNamespace != self.pidNamespace)
+        return false;
+    if (::kill(writer.pid, 0) != 0 && errno == ESRCH)
+        return true;
+    const std::string start = startTimeOf(writer.pid);
+    return !start.empty() && start != writer.start;
+}
+
+// Removes the temporaries that saves into this folder left when they were
+// killed: only regular files whose names say they are ours and whose writers
+// are gone. Names are removed, never followed. Best effort: the save itself
+// is complete and is not failed for this.
+void clearLeftovers(int folder, const std::optional<Writer>& self)
+{
+    if (!self)
+        return;
+    DIR* listing = nullptr;
+    if (const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC); fd >= 0) {
+        listing = ::fdopendir(fd);
+        if (!listing)
+            ::close(fd);
+    }
+    if (!listing)
+        return;
+    std::vector<std::string> gone;
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string name = entry->d_name;
+        const std::optional<Writer> writer = writerOf(name);
+        struct stat file;
+        if (writer && writerIsGone(*writer, *self) &&
+            ::fstatat(folder, name.c_str(), &file, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(file.st_mode))
+            gone.push_back(name);
+    }
+    ::closedir(listing);
+    for (const std::string& name : gone)
+        ::unlinkat(folder, name.c_str(), 0);
 }
 
 bool unnamedFilesCanBeLinked()
@@ -137,7 +293,8 @@ bool unnamedFilesCanBeLinked()
 // systems without unnamed files get a short-named one, removed on failure.
 class Temporary {
 public:
-    Temporary(int folder, mode_t mode, bool named) : m_folder(folder)
+    Temporary(int folder, mode_t mode, bool named, const std::optional<Writer>& writer)
+        : m_folder(folder), m_writer(writer)
     {
         if (!named && unnamedFilesCanBeLinked()) {
             m_fd = FileDescriptor(::openat(folder, ".", O_WRONLY | O_TMPFILE | O_CLOEXEC, mode));
@@ -145,7 +302,7 @@ public:
                 return;
         }
         for (int attempt = 0; attempt < 100; ++attempt) {
-            std::string name = temporaryName();
+            std::string name = temporaryName(m_writer);
             m_fd = FileDescriptor(::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
             if (m_fd.valid()) {
                 m_name = std::move(name);
@@ -184,7 +341,7 @@ public:
             if (!replacing && errno != EEXIST)
                 return errno;
             for (int attempt = 0; m_name.empty(); ++attempt) {
-                std::string temporary = temporaryName();
+                std::string temporary = temporaryName(m_writer);
                 if (::linkat(AT_FDCWD, self.c_str(), m_folder, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0)
                     m_name = std::move(temporary);
                 else if (errno != EEXIST || attempt == 100)
@@ -199,6 +356,7 @@ public:
 
 private:
     int m_folder;
+    std::optional<Writer> m_writer;
     FileDescriptor m_fd;
     std::string m_name; // while the file has a name other than the target's
 };
@@ -272,7 +430,8 @@ void writeFileAtomically(const std::string& path, const std::vector<unsigned cha
 
     // A new file gets the mode that creating it plainly gives (the kernel
     // applies the umask); a replacement is private until it takes the old mode.
-    Temporary temporary(folder.get(), replacing ? 0600 : 0666, options.namedTemporary);
+    const std::optional<Writer> writer = thisWriter();
+    Temporary temporary(folder.get(), replacing ? 0600 : 0666, options.namedTemporary, writer);
     if (!temporary.valid())
         failCreate(path, errno);
     if (replacing)
@@ -284,6 +443,8 @@ void writeFileAtomically(const std::string& path, const std::vector<unsigned cha
         failWrite(path, errno);
     if (const int error = temporary.moveTo(place.name, replacing))
         failCreate(path, error);
+    if (folderSyncs)
+        clearLeftovers(folder.get(), writer);
     // The new name is on disk only once the folder is.
     if (folderSyncs && ::fsync(folder.get()) != 0)
         failWrite(path, errno);

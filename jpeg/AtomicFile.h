@@ -23,10 +23,15 @@ struct AtomicWriteOptions {
 // Writes bytes to path whole or not at all. The bytes go into a file without
 // a name in the target's folder, are flushed to disk and only then linked over
 // the target, and the folder is flushed too: an existing file is replaced by
-// the complete new contents or left as it was, and a killed save leaves
-// nothing behind (but for the instant between linking a complete replacement
-// under a ".tintara-sample-" name and renaming it over the target, or on file
-// systems without unnamed files, where the temporary has that name throughout).
+// the complete new contents or left as it was. A killed save may leave its
+// temporary behind (between linking a complete replacement under a hidden
+// name and renaming it over the target, or throughout on file systems without
+// unnamed files); the next save into that folder removes it. Temporaries are
+// named ".tintara-sample-<boot id>-<pid namespace>-<pid>-<process start>-<8
+// random letters>" (the boot id without its dashes, the start in clock ticks
+// since boot as /proc/<pid>/stat gives it): a save removes only regular files
+// so named whose writer ran in this boot and namespace and is gone, that is,
+// no process has its id or the one that has it started at another time.
 // A symbolic link is followed, so it keeps pointing at the new contents; a
 // replaced file keeps its permissions, owner and group. A file that the user
 // may not write, a folder, a file with other hard links (which would keep the

@@ -10,7 +10,24 @@ tintara=$1 close_window=$2
 
 swatch_x() { echo $((110 + 35 * ($1 - 1) + 14)); } # small swatch 1 to 21
 key() { xdotool windowfocus --sync "$E2E_WINDOW" key "$@"; }
-clipboard_owned_by_xclip() { xclip -selection clipboard "$@" & sleep 0.3; }
+clipboard_text_is() { [ "$(xclip -selection clipboard -o 2>/dev/null)" = "$1" ]; }
+clipboard_offers() { xclip -selection clipboard -o -t TARGETS 2>/dev/null | grep -qx "$1"; }
+# Opens a swatch's context menu with a right click, chooses its entry N from
+# the bottom by keys, and answers the file dialog that opens with a file name.
+file_through_swatch_menu() { # SWATCH N PATH
+  local before keys=()
+  before=$(e2e_visible_windows)
+  xdotool mousemove --sync $((E2E_X + $(swatch_x "$1"))) $((E2E_Y + 27)) click 3
+  e2e_wait_new_window "$before" "the swatch's context menu"
+  before=$(e2e_visible_windows)
+  for _ in $(seq "$2"); do keys+=(Up); done
+  xdotool key "${keys[@]}" Return
+  e2e_wait_new_window "$before" "the file dialog"
+  xdotool windowfocus --sync "$E2E_NEW_WINDOW" type --delay 20 "$3"
+  xdotool key Return
+  e2e_until "the file dialog to close" e2e_new_window_gone
+}
+e2e_new_window_gone() { ! e2e_visible_windows | grep -qx "$E2E_NEW_WINDOW"; }
 
 e2e_start_x
 e2e_start_app Tintara "$tintara"
@@ -19,19 +36,14 @@ e2e_expect_colour "the structure colour" 465 440 7F7F7F
 
 # Ctrl+C: the structure colour as text and as a colour.
 key ctrl+c
-for _ in $(seq 50); do
-  text=$(xclip -selection clipboard -o 2>/dev/null || true)
-  [ "$text" = "#7F7F7F" ] && break
-  sleep 0.1
-done
-[ "$text" = "#7F7F7F" ] || fail "Ctrl+C put \"$text\" on the clipboard"
+e2e_until "Ctrl+C to put #7F7F7F on the clipboard" clipboard_text_is "#7F7F7F"
 xclip -selection clipboard -o -t TARGETS | grep -qx application/x-color || fail "no application/x-color on the clipboard"
 echo "ok: Ctrl+C copies #7F7F7F, also as application/x-color"
 
 # A PNG on the clipboard, Ctrl+V: the view shows it, and a press picks from it.
 convert -size 40x30 xc:'#12A4C8' -fill '#F0E010' -draw "rectangle 20,0 39,29" "$E2E_WORK/pasted.png"
 xclip -selection clipboard -t image/png -i "$E2E_WORK/pasted.png" &
-sleep 0.3
+e2e_until "xclip to offer the PNG" clipboard_offers image/png
 key ctrl+v
 e2e_grab
 e2e_expect_colour "the pasted picture's left half" 98 226 12A4C8
@@ -42,32 +54,41 @@ e2e_expect_colour "the structure colour after a pick" 465 440 F0E010
 
 # Text naming a colour, Ctrl+V: taken as a pick.
 printf '#3366CC' | xclip -selection clipboard -i &
-sleep 0.3
+e2e_until "xclip to offer #3366CC" clipboard_text_is "#3366CC"
 key ctrl+v
 e2e_grab
 e2e_expect_colour "the structure colour after pasting #3366CC" 465 440 3366CC
 
-# A swatch dragged onto another one with the mouse.
-xdotool mousemove $((E2E_X + $(swatch_x 1))) $((E2E_Y + 27)) mousedown 1
-for step in 1 2 3 4 5 6; do
-  xdotool mousemove $((E2E_X + $(swatch_x 1) + step * 30)) $((E2E_Y + 27)); sleep 0.05
-done
-xdotool mousemove $((E2E_X + $(swatch_x 17))) $((E2E_Y + 27)); sleep 0.2
-xdotool mousemove $((E2E_X + $(swatch_x 17) + 1)) $((E2E_Y + 27)); sleep 0.2
-xdotool mouseup 1
+# A swatch dragged onto another one with the mouse, until the drop shows: a
+# gesture that came before the program was ready is repeated.
+drag_swatch() { # FROM TO
+  local x
+  xdotool mousemove --sync $((E2E_X + $(swatch_x "$1"))) $((E2E_Y + 27)) mousedown 1
+  for x in $(seq $((E2E_X + $(swatch_x "$1") + 10)) 30 $((E2E_X + $(swatch_x "$2")))); do
+    xdotool mousemove --sync "$x" $((E2E_Y + 27))
+  done
+  xdotool mousemove --sync $((E2E_X + $(swatch_x "$2"))) $((E2E_Y + 27))
+  xdotool mousemove --sync $((E2E_X + $(swatch_x "$2") + 1)) $((E2E_Y + 27))
+  xdotool mouseup 1
+}
+e2e_colour_now() { e2e_grab; [ "$(e2e_colour_at "$1" "$2")" = "$3" ]; }
+dropped_yet() { # FROM TO RRGGBB
+  for _ in $(seq 20); do # two seconds, then the gesture again
+    e2e_colour_now "$(swatch_x "$2")" 27 "$3" && return 0
+    sleep 0.1
+  done
+  drag_swatch "$1" "$2"
+  return 1
+}
+drag_swatch 1 17
+e2e_until "swatch 1 to be dropped on swatch 17" dropped_yet 1 17 00997D
 e2e_grab
 e2e_expect_colour "swatch 17 after a drag from swatch 1" "$(swatch_x 17)" 27 00997D
 e2e_expect_colour "swatch 1 after dragging it" "$(swatch_x 1)" 27 00997D
 
 # The swatches saved as a palette through the context menu and its dialog.
 palette=$E2E_WORK/swatches.gpl
-xdotool mousemove $((E2E_X + $(swatch_x 2))) $((E2E_Y + 27)) click 3
-sleep 0.5
-xdotool key Up Up Return   # the last two entries: save, load
-sleep 1
-xdotool type --delay 20 "$palette"
-xdotool key Return
-for _ in $(seq 50); do [ -s "$palette" ] && break; sleep 0.1; done
+file_through_swatch_menu 2 2 "$palette" # the last two entries: save, load
 [ -s "$palette" ] || fail "no palette was saved"
 head -n1 "$palette" | grep -qx "GIMP Palette" || fail "the palette has no GIMP header"
 grep -c '^ *[0-9]\+ \+[0-9]\+ \+[0-9]\+' "$palette" | grep -qx 22 || fail "the palette does not hold 22 colours"
@@ -78,12 +99,7 @@ e2e_click "$(swatch_x 4)" 27
 e2e_click "$(swatch_x 2)" 27
 e2e_grab
 e2e_expect_colour "swatch 2 after carrying" "$(swatch_x 2)" 27 F14E23
-xdotool mousemove $((E2E_X + $(swatch_x 2))) $((E2E_Y + 27)) click 3
-sleep 0.5
-xdotool key Up Return
-sleep 1
-xdotool type --delay 20 "$palette"
-xdotool key Return
+file_through_swatch_menu 2 1 "$palette"
 e2e_grab
 e2e_expect_colour "swatch 2 after loading the palette" "$(swatch_x 2)" 27 00A05A
 

@@ -27,6 +27,12 @@ wayland_cleanup() {
 }
 trap wayland_cleanup EXIT
 
+weston_listens() {
+  [ -S "$XDG_RUNTIME_DIR/tintara-test" ] && return 0
+  kill -0 "$E2E_WESTON_PID" 2>/dev/null || fail "weston ended: $(cat "$E2E_WORK/weston.log")"
+  return 1
+}
+
 # A plain background and no panel or animations, so that the window is all
 # that differs from the background on the screen.
 e2e_start_weston() {
@@ -46,12 +52,7 @@ EOF
   weston --backend=headless-backend.so --use-pixman --width=1280 --height=800 --socket=tintara-test \
     --idle-time=0 --config="$E2E_WORK/weston.ini" --debug --log="$E2E_WORK/weston.log" 2>/dev/null &
   E2E_WESTON_PID=$!
-  for _ in $(seq 100); do
-    [ -S "$XDG_RUNTIME_DIR/tintara-test" ] && break
-    kill -0 "$E2E_WESTON_PID" 2>/dev/null || fail "weston ended: $(cat "$E2E_WORK/weston.log")"
-    sleep 0.1
-  done
-  [ -S "$XDG_RUNTIME_DIR/tintara-test" ] || fail "weston did not start: $(cat "$E2E_WORK/weston.log")"
+  e2e_until "weston to start" weston_listens
   export WAYLAND_DISPLAY=tintara-test
 }
 
@@ -67,20 +68,16 @@ e2e_grab() {
 # client area's top left. The compositor places it; Qt draws its own title bar
 # above the client area and an equal border on the other three sides.
 wayland_find_window() {
+  e2e_until "a window on the compositor's screen" wayland_window_shown
+}
+wayland_window_shown() {
   local box w h x y
-  for _ in $(seq 100); do
-    e2e_grab
-    box=$(convert "$E2E_WORK/screen.png" -format '%@' info: 2>/dev/null)
-    read -r w h x y <<<"${box//[x+]/ }"
-    if [ "$w" -ge 851 ] && [ "$h" -ge 481 ] && [ "$w" -lt 1280 ]; then
-      E2E_X=$((x + (w - 851) / 2))
-      E2E_Y=$((y + h - 481 - (w - 851) / 2))
-      return 0
-    fi
-    kill -0 "$E2E_APP_PID" 2>/dev/null || fail "the program ended: $(tail -n 5 "$E2E_WORK/app.log")"
-    sleep 0.1
-  done
-  fail "no window on the compositor's screen (last bounding box $box)"
+  e2e_grab
+  box=$(convert "$E2E_WORK/screen.png" -format '%@' info: 2>/dev/null)
+  read -r w h x y <<<"${box//[x+]/ }"
+  [ "$w" -ge 851 ] && [ "$h" -ge 481 ] && [ "$w" -lt 1280 ] || return 1
+  E2E_X=$((x + (w - 851) / 2))
+  E2E_Y=$((y + h - 481 - (w - 851) / 2))
 }
 
 # The same designed colours as on X11.
@@ -94,12 +91,7 @@ expect_design_painted() {
 
 # Waits for a line matching an extended regular expression in a log.
 wait_for_line() { # FILE REGEX WHAT
-  for _ in $(seq 100); do
-    grep -Eq "$2" "$1" && return 0
-    kill -0 "$E2E_APP_PID" 2>/dev/null || fail "the program ended before $3: $(tail -n 5 "$1")"
-    sleep 0.1
-  done
-  fail "no $3 in $(basename "$1")"
+  e2e_until "$3 in $(basename "$1")" grep -Eq "$2" "$1"
 }
 
 # Asks the program to end as a session does, with SIGTERM, and waits for its exit code.

@@ -2,9 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The Tintara developers
 #include "MainWindowFixture.h"
 
+#include <QAccessible>
 #include <QApplication>
-#include <QRegularExpression>
+#include <QSet>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,21 +16,22 @@ namespace {
 
 using testing_support::MainWindowTest;
 
-constexpr Colour StartPanel16 = 9412303;
+constexpr Colour StartPanel16 = makeColour(0xCF, 0x9E, 0x8F);
+constexpr Colour Swatch5 = makeColour(0xF1, 0x4E, 0x23);
+constexpr Colour Swatch14 = makeColour(0x01, 0x6D, 0xB8);
+constexpr Colour Paint1 = makeColour(0xEB, 0x14, 0x4A);
+constexpr Colour Paint3 = makeColour(0x52, 0x62, 0xF5);
 
-struct SwatchStart {
-    const char* name;
-    Colour colour;
-};
-
-const SwatchStart Swatches[] = {
-    {"Panel8", 12005866},  {"Panel18", 8231168},  {"Panel20", 5939200},  {"Panel22", 11913596},
-    {"Panel24", 2313969},  {"Panel26", 3153380},  {"Panel28", 2445503},  {"Panel30", 2182030},
-    {"Panel32", 2962601},  {"Panel34", 6784502},  {"Panel36", 2940927},  {"Panel38", 1938679},
-    {"Panel40", 4103377},  {"Panel42", 12086529}, {"Panel44", 8405315},  {"Panel46", colours::black},
-    {"Panel48", colours::white},  {"Panel50", colours::white},  {"Panel52", colours::white},  {"Panel54", colours::white},
-    {"Panel56", colours::white},  {"Panel58", colours::white},
-};
+// Every accessible object under one, depth first.
+void CollectAccessible(QAccessibleInterface* object, std::vector<QAccessibleInterface*>& into)
+{
+    for (int i = 0; i < object->childCount(); ++i) {
+        if (QAccessibleInterface* child = object->child(i)) {
+            into.push_back(child);
+            CollectAccessible(child, into);
+        }
+    }
+}
 
 TEST_F(MainWindowTest, StartsWithTheDesignedWindowAndValues)
 {
@@ -35,14 +39,7 @@ TEST_F(MainWindowTest, StartsWithTheDesignedWindowAndValues)
     EXPECT_EQ(form->size(), QSize(851, 481));
     EXPECT_EQ(form->minimumSize(), form->maximumSize());
     EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
-    // Every control of the design is there under its design name.
-    const QList<QObject*> named = form->findChildren<QObject*>(QRegularExpression(QStringLiteral("^[A-Z][A-Za-z]+[0-9]+$")));
-    EXPECT_EQ(named.size(), 124);
 
-    EXPECT_EQ(ColourOf("Panel15"), 0x7F7F7F);
-    EXPECT_EQ(ColourOf("Panel16"), StartPanel16);
-    for (const SwatchStart& swatch : Swatches)
-        EXPECT_EQ(ColourOf(swatch.name), swatch.colour) << swatch.name;
     EXPECT_FALSE(Get<QLabel>("Label9")->isVisible());
     EXPECT_EQ(Caption("Label9"), QStringLiteral("TO ADD COLOUR"));
     EXPECT_EQ(StripColour(), colours::white);
@@ -61,10 +58,65 @@ TEST_F(MainWindowTest, StartsWithTheDesignedWindowAndValues)
         EXPECT_EQ(Get<UserScrollBar>(shareBars[i])->position(), 50);
     }
     EXPECT_EQ(Get<BarGauge>("Gauge7")->barColor(), QApplication::palette().color(QPalette::Button));
-    EXPECT_EQ(ColourOf("Panel6"), colours::white);
-    EXPECT_EQ(fromQColor(Get<BarGauge>("Gauge4")->barColor()), 4855019);
+    EXPECT_EQ(fromQColor(Get<BarGauge>("Gauge4")->barColor()), Paint1);
     EXPECT_EQ(Get<QPushButton>("Button1")->text(), QStringLiteral(" OPEN"));
     EXPECT_EQ(QApplication::focusWidget(), Get("Button1"));
+}
+
+TEST_F(MainWindowTest, EveryPlaceShowsItsColourUnderTheNameAScreenReaderSays)
+{
+    // What the window shows, found through what assistive technologies are told.
+    const std::pair<const char*, QRgb> places[] = {
+        {"Big swatch", 0xEA31B7}, {"Swatch 2", 0x00997D},  {"Swatch 3", 0x00A05A},  {"Swatch 4", 0x7CC9B5},
+        {"Swatch 5", 0xF14E23},   {"Swatch 6", 0xE41D30},  {"Swatch 7", 0xBF5025},  {"Swatch 8", 0x8E4B21},
+        {"Swatch 9", 0xA9342D},   {"Swatch 10", 0xF68567}, {"Swatch 11", 0xFFDF2C}, {"Swatch 12", 0xF7941D},
+        {"Swatch 13", 0xD19C3E},  {"Swatch 14", 0x016DB8}, {"Swatch 15", 0x434180}, {"Swatch 16", 0x000000},
+        {"Swatch 17", 0xFFFFFF},  {"Swatch 18", 0xFFFFFF}, {"Swatch 19", 0xFFFFFF}, {"Swatch 20", 0xFFFFFF},
+        {"Swatch 21", 0xFFFFFF},  {"Swatch 22", 0xFFFFFF}, {"Structure colour", 0x7F7F7F},
+        {"Mixed colour", 0xCF9E8F}, {"Paint 1", 0xEB144A}, {"Paint 2", 0xFFFF00},  {"Paint 3", 0x5262F5},
+        {"Paint 4", 0xFFFFFF},    {"Picked colour", 0xFFFFFF},
+    };
+    const char* controls[] = {"Open picture", "Palette", "Save picked colour", "Help", "Save big swatch colour",
+                              "Picture", "Red", "Green", "Blue", "Share of paint 1", "Share of paint 2",
+                              "Share of paint 3", "Share of paint 4"};
+
+    const QImage shown = form->grab().toImage();
+    std::vector<QAccessibleInterface*> objects;
+    CollectAccessible(QAccessible::queryAccessibleInterface(form.get()), objects);
+    // The objects called so; a column and its slider share a name.
+    const auto named = [&objects](const char* name) {
+        std::vector<QAccessibleInterface*> found;
+        std::copy_if(objects.begin(), objects.end(), std::back_inserter(found),
+                     [name](QAccessibleInterface* object) { return object->text(QAccessible::Name) == QLatin1String(name); });
+        return found;
+    };
+    for (const auto& [name, colour] : places) {
+        SCOPED_TRACE(name);
+        const std::vector<QAccessibleInterface*> found = named(name);
+        ASSERT_EQ(found.size(), 1u);
+        QAccessibleInterface* place = found.front();
+        ASSERT_NE(place, nullptr);
+        const QRect inWindow(form->mapFromGlobal(place->rect().topLeft()), place->rect().size());
+        ASSERT_TRUE(form->rect().contains(inWindow)) << inWindow.x() << ", " << inWindow.y();
+        EXPECT_EQ(shown.pixelColor(inWindow.center()), QColor::fromRgb(colour))
+            << shown.pixelColor(inWindow.center()).name().toStdString();
+    }
+    for (const char* name : controls)
+        EXPECT_FALSE(named(name).empty()) << name;
+}
+
+TEST_F(MainWindowTest, TheWindowHasItsIcon)
+{
+    const QIcon icon = form->windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    // A drawing, not an empty or one-coloured square.
+    const QImage image = icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0)
+                colours.insert(image.pixel(x, y));
+    EXPECT_GT(colours.size(), 2);
 }
 
 TEST_F(MainWindowTest, TheChannelColumnsAreInStepFromTheStart)
@@ -139,22 +191,22 @@ TEST_P(MainWindowCarrying, ClicksCarryColours)
 INSTANTIATE_TEST_SUITE_P(
     Table, MainWindowCarrying,
     ::testing::Values(
-        CarryCase{"PickUpShowsTheLabel", {"Panel24"}, {{"Panel24", 2313969}}, true},
-        CarryCase{"SwatchToSwatch", {"Panel24", "Panel48"}, {{"Panel24", 2313969}, {"Panel48", 2313969}}, false},
-        CarryCase{"SameSwatchTwice", {"Panel24", "Panel24"}, {{"Panel24", 2313969}}, false},
+        CarryCase{"PickUpShowsTheLabel", {"Panel24"}, {{"Panel24", Swatch5}}, true},
+        CarryCase{"SwatchToSwatch", {"Panel24", "Panel48"}, {{"Panel24", Swatch5}, {"Panel48", Swatch5}}, false},
+        CarryCase{"SameSwatchTwice", {"Panel24", "Panel24"}, {{"Panel24", Swatch5}}, false},
         CarryCase{"MixedPanelWhileCarryingChangesNothing",
-                  {"Panel24", "Panel16", "Panel50"}, {{"Panel50", 2313969}, {"Panel16", StartPanel16}}, false},
+                  {"Panel24", "Panel16", "Panel50"}, {{"Panel50", Swatch5}, {"Panel16", StartPanel16}}, false},
         CarryCase{"StripReplacesTheCarriedColour", {"Panel24", "Image2", "Panel52"}, {{"Panel52", colours::white}}, false},
         CarryCase{"StripBeforeAnyPickCarriesWhite", {"Image2", "Panel46"}, {{"Panel46", colours::white}}, false},
         CarryCase{"MixedColourToTheBigSwatch", {"Panel16", "Panel8"}, {{"Panel8", StartPanel16}}, false},
         CarryCase{"StructureColourToASwatch", {"Panel15", "Panel48"}, {{"Panel48", 0x7F7F7F}}, false},
         CarryCase{"PaintWhileEmptyChangesNothing", {"Panel10", "Panel14"},
-                  {{"Panel10", 4855019}, {"Panel14", 16081490}, {"Panel16", StartPanel16}}, false},
+                  {{"Panel10", Paint1}, {"Panel14", Paint3}, {"Panel16", StartPanel16}}, false},
         CarryCase{"BlackOnTheThirdPaintRemixes", {"Panel46", "Panel14"},
                   {{"Panel14", colours::black}, {"Panel16", makeColour(186, 133, 82)}}, false},
         CarryCase{"APaintIsNoSource", {"Panel12", "Panel48"}, {{"Panel48", colours::white}}, true},
         CarryCase{"ClicksOnFramesAndGaugesDoNothing", {"Panel24", "Panel17", "Gauge1", "Panel3", "Label7"},
-                  {{"Panel24", 2313969}}, true}),
+                  {{"Panel24", Swatch5}}, true}),
     [](const ::testing::TestParamInfo<CarryCase>& info) { return info.param.name; });
 
 TEST_F(MainWindowTest, ADropOnAPaintColoursItsBarAndRemixes)
@@ -173,7 +225,7 @@ TEST_F(MainWindowTest, ADropOnTheStructurePanelWritesTheColumns)
 {
     Click("Panel42");
     Click("Panel15");
-    EXPECT_EQ(ColourOf("Panel15"), 12086529);
+    EXPECT_EQ(ColourOf("Panel15"), Swatch14);
     ExpectChannelColumns(1, 109, 184);
     EXPECT_FALSE(Carrying());
 }

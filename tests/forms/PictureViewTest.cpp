@@ -19,9 +19,18 @@
 
 #include <zlib.h>
 
-#include <fstream>
+#include <QThreadPool>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <vector>
 
 namespace tintara {
 namespace {
@@ -171,11 +180,32 @@ TEST_F(PictureViewTest, OpenStartsFromTheLastNameAndCancelKeepsThePicture)
     Open(std::nullopt);
     ExpectQuadrants(0);
     EXPECT_EQ(startedFrom, (QStringList{QString(), path}));
+}
+
+TEST_F(PictureViewTest, TheOpenDialogStartsOnAFilterThatShowsEveryKindOfPicture)
+{
     auto* dialog = Get<OpenFileDialog>("OpenDialog1");
+    const QStringList filters = nameFiltersOf(dialog->filter());
+    ASSERT_GT(filters.size(), 1);
+    const auto patternsOf = [](const QString& filter) {
+        const qsizetype open = filter.lastIndexOf(QLatin1Char('('));
+        return filter.mid(open + 1, filter.size() - open - 2).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    };
     EXPECT_EQ(dialog->filterIndex(), 1);
-    EXPECT_EQ(dialog->filter().split(QLatin1Char('|')).size(), 22);
-    EXPECT_TRUE(dialog->filter().startsWith(
-        QStringLiteral("All (*.gif;*.png;*.jpg;*.jpeg;*.bmp;*.tif;*.tiff;*.ico;*.emf;*.wmf)|")));
+    EXPECT_TRUE(filters[0].startsWith(QLatin1String("All ")));
+    const char* pictures[] = {"a.gif", "a.png", "a.jpg", "a.jpeg", "A.JPG", "a.bmp", "a.tif", "a.tiff", "a.ico", "a.emf",
+                              "a.wmf"};
+    for (const char* name : pictures)
+        EXPECT_TRUE(QDir::match(patternsOf(filters[0]), QString::fromLatin1(name))) << name;
+    for (const char* name : {"notes.txt", "swatches.gpl", "archive.gz"})
+        EXPECT_FALSE(QDir::match(patternsOf(filters[0]), QString::fromLatin1(name))) << name;
+    // Each further filter narrows the choice to some of the kinds.
+    for (const QString& filter : filters.mid(1)) {
+        const QStringList patterns = patternsOf(filter);
+        EXPECT_TRUE(std::any_of(std::begin(pictures), std::end(pictures),
+                                [&](const char* name) { return QDir::match(patterns, QString::fromLatin1(name)); }))
+            << filter.toStdString();
+    }
 }
 
 TEST_F(PictureViewTest, BadFilesShowTheErrorAndKeepTheView)
@@ -411,24 +441,129 @@ TEST_F(PictureViewTest, TheLastPictureAskedForIsShownWhateverEndsFirst)
     Open(Fixtures + QStringLiteral("/transparent.png"));
     Drop({QUrl::fromLocalFile(quadrants)}, false);
     Open(heavy, false);
-    QTest::qWait(300);
+    // Until the quick read has ended: only the heavy one runs.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Loader()->runningReads() == 1; }, 10000));
+    EXPECT_TRUE(Loader()->isLoading());
     EXPECT_EQ(View(), first);
     Loader()->cancel();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return Loader()->runningReads() == 0; }, 5000));
-    QTest::qWait(50);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Loader()->runningReads() == 0; }, 10000));
     EXPECT_EQ(View(), first);
+}
+
+// Reads that hold their pool thread, deaf to the stop flag as a C library's
+// frame is, until the test lets them go (or, should it never, for a while).
+class HeldReads {
+public:
+    PictureLoader::Reader reader()
+    {
+        return [state = m_state](const ReadControl& control) {
+            std::unique_lock lock(state->mutex);
+            ++state->started;
+            state->changed.notify_all();
+            state->changed.wait_for(lock, std::chrono::seconds(20), [&] { return state->released; });
+            ++state->ended;
+            state->askedToStop += control.cancel && control.cancel->load() ? 1 : 0;
+            QImage view(351, 270, QImage::Format_RGB888);
+            view.fill(Qt::green);
+            return view;
+        };
+    }
+    // A task that holds a pool thread likewise.
+    std::function<void()> task()
+    {
+        return [reader = reader()] { reader(ReadControl{}); };
+    }
+    int started() const { return count(&State::started); }
+    int ended() const { return count(&State::ended); }
+    // The reads that, let go, found they had been asked to stop.
+    int askedToStop() const { return count(&State::askedToStop); }
+    void release()
+    {
+        {
+            std::lock_guard lock(m_state->mutex);
+            m_state->released = true;
+        }
+        m_state->changed.notify_all();
+    }
+    ~HeldReads()
+    {
+        release();
+        QThreadPool::globalInstance()->waitForDone();
+    }
+
+private:
+    struct State {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool released = false;
+        int started = 0;
+        int ended = 0;
+        int askedToStop = 0;
+    };
+    int count(int State::*counter) const
+    {
+        std::lock_guard lock(m_state->mutex);
+        return (*m_state).*counter;
+    }
+    std::shared_ptr<State> m_state = std::make_shared<State>();
+};
+
+TEST_F(PictureViewTest, AReadStoppedBeforeItsTurnNeverStarts)
+{
+    Open(Fixtures + QStringLiteral("/quadrants.png"));
+    const QImage before = View();
+    PictureLoader* loader = Loader();
+    ASSERT_NE(loader, nullptr);
+    // Every thread of the pool held, as by reads that cannot stop at once.
+    HeldReads held;
+    QThreadPool* pool = QThreadPool::globalInstance();
+    for (int started = 0; pool->tryStart(held.task()); ++started)
+        ASSERT_LT(started, 1000) << "the pool takes tasks without end";
+
+    // Queued behind them: replaced, or cancelled by the user, before a thread is free.
+    std::atomic<int> queuedRan{0};
+    const PictureLoader::Reader queued = [&queuedRan](const ReadControl&) {
+        ++queuedRan;
+        return QImage(351, 270, QImage::Format_RGB888);
+    };
+    loader->loadWith(queued, QStringLiteral("replaced"));
+    loader->loadWith(queued, QStringLiteral("cancelled"));
+    loader->cancel();
+    EXPECT_FALSE(loader->isLoading());
+
+    held.release();
+    EXPECT_TRUE(QTest::qWaitFor([loader] { return loader->runningReads() == 0; }, 10000));
+    EXPECT_EQ(queuedRan, 0);
+    EXPECT_EQ(View(), before);
+}
+
+TEST_F(PictureViewTest, ClosingTheWindowDoesNotWaitForAReadThatCannotStop)
+{
+    Open(Fixtures + QStringLiteral("/quadrants.png"));
+    HeldReads held;
+    Loader()->loadWith(held.reader(), QStringLiteral("held"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return held.started() == 1; }, 10000));
+
+    form.reset();
+    // Gone while the read is still held: the window did not wait for it, and told it to stop.
+    EXPECT_EQ(held.ended(), 0);
+    held.release();
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_EQ(held.ended(), 1);
+    EXPECT_EQ(held.askedToStop(), 1);
 }
 
 TEST_F(PictureViewTest, DroppedAddressesAreTakenOnlyAsFilesOfThisMachine)
 {
     const QString path = Copy(QStringLiteral("quadrants.png"), QStringLiteral("photo.png"));
-    ASSERT_TRUE(path.startsWith(QLatin1String("/tmp/")));
+    ASSERT_TRUE(path.startsWith(QLatin1Char('/')));
+    ASSERT_GT(path.count(QLatin1Char('/')), 1);
     struct Case { QUrl url; bool opened; };
     const Case cases[] = {
         {QUrl(QStringLiteral("file://localhost") + path), true},
         {QUrl(QStringLiteral("file://LOCALHOST") + path), true},
         {QUrl::fromLocalFile(path), true},
-        // Host "tmp": another machine, not the folder /tmp.
+        // The first folder's name as the host ("tmp" for /tmp/...): another machine, not that folder.
         {QUrl(QStringLiteral("file://") + path.mid(1)), false},
         {QUrl(QStringLiteral("file://server") + path), false},
         // Relative to the working folder: no file of a dropping program.

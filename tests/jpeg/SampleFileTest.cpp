@@ -25,6 +25,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <sstream>
 #include <thread>
 #include <utility>
 
@@ -433,48 +434,217 @@ TEST_F(SampleFileTest, ASaveKilledPartWayLeavesTheTargetWhole)
         ::close(times[1]);
     }
 
-    const int rounds = 12;
-    int killed = 0, oldKept = 0;
-    for (int round = 0; round < rounds; ++round) {
-        writeFileAtomically(path, old);
-        int progress[2];
-        ASSERT_EQ(::pipe(progress), 0);
-        const pid_t child = ::fork();
-        if (child == 0) {
+    for (const AtomicWriteOptions& temporary : BothTemporaries) {
+        SCOPED_TRACE(temporary.namedTemporary ? "named temporary" : "unnamed temporary");
+        // Fewer for the named temporary, which every kill while writing leaves behind.
+        const int rounds = temporary.namedTemporary ? 6 : 12;
+        int killed = 0, oldKept = 0, leftBehind = 0;
+        for (int round = 0; round < rounds; ++round) {
+            writeFileAtomically(path, old);
+            int progress[2];
+            ASSERT_EQ(::pipe(progress), 0);
+            const pid_t child = ::fork();
+            if (child == 0) {
+                ::close(progress[0]);
+                try {
+                    writeFileAtomically(path, large, {ReportingWrite(progress[1]), temporary.namedTemporary});
+                } catch (...) {
+                    ::_exit(2);
+                }
+                ::_exit(0);
+            }
+            ::close(progress[1]);
+            // A third of the kills while writing, the rest after it.
+            const bool whileWriting = round < rounds / 3;
+            const char awaited = whileWriting ? 'w' : 'f';
+            char mark = 0;
+            while (mark != awaited && ::read(progress[0], &mark, 1) == 1) {
+            }
             ::close(progress[0]);
+            std::this_thread::sleep_for(whileWriting ? writing * round / (rounds / 3)
+                                                     : flushing * (round - rounds / 3) / (rounds - rounds / 3));
+            ::kill(child, SIGKILL);
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << "the save failed by itself";
+            killed += WIFSIGNALED(status);
+
+            const Bytes now = readFileBytes(path);
+            EXPECT_TRUE(now == old || now == large) << "round " << round << ": " << now.size() << " bytes";
+            oldKept += now == old;
+            leftBehind += Tree().size() > 1;
+            // The next save into the folder takes away what the killed one left.
+            writeFileAtomically(PathOf("other.jpg"), old);
+            ExpectTree({"big.jpg", "other.jpg"});
+            fs::remove(PathOf("other.jpg"));
+        }
+        std::cout << (temporary.namedTemporary ? "named" : "unnamed") << " temporaries: killed " << killed << " of "
+                  << rounds << " saves of " << large.size() / (1 << 20) << " MiB (writing "
+                  << std::chrono::duration<double, std::milli>(writing).count() << " ms, flushing and linking "
+                  << std::chrono::duration<double, std::milli>(flushing).count() << " ms); " << oldKept
+                  << " left the old file, " << rounds - oldKept << " the new one; " << leftBehind
+                  << " left a temporary behind\n";
+        EXPECT_GE(killed, rounds / 3) << "too few kills landed during the save";
+    }
+}
+
+// A save in a child process that stops as its bytes start to go out, until it
+// is let go or killed; meanwhile its temporary is in the folder.
+class HeldSave {
+public:
+    HeldSave(const std::string& path, const Bytes& bytes, bool namedTemporary)
+    {
+        int progress[2], go[2];
+        if (::pipe(progress) != 0 || ::pipe(go) != 0)
+            return;
+        m_child = ::fork();
+        if (m_child == 0) {
+            ::close(progress[0]);
+            ::close(go[1]);
+            const WriteFunction held = [&, waited = false](int fd, const void* data, std::size_t size) mutable {
+                if (!std::exchange(waited, true)) {
+                    (void)!::write(progress[1], "w", 1);
+                    char none;
+                    while (::read(go[0], &none, 1) < 0 && errno == EINTR) {
+                    }
+                }
+                return ::write(fd, data, size);
+            };
             try {
-                writeFileAtomically(path, large, {ReportingWrite(progress[1])});
+                writeFileAtomically(path, bytes, {held, namedTemporary});
             } catch (...) {
                 ::_exit(2);
             }
             ::_exit(0);
         }
         ::close(progress[1]);
-        // A third of the kills while writing, the rest after it.
-        const bool whileWriting = round < rounds / 3;
-        const char awaited = whileWriting ? 'w' : 'f';
+        ::close(go[0]);
+        m_go = go[1];
         char mark = 0;
-        while (mark != awaited && ::read(progress[0], &mark, 1) == 1) {
-        }
+        m_held = m_child > 0 && ::read(progress[0], &mark, 1) == 1 && mark == 'w';
         ::close(progress[0]);
-        std::this_thread::sleep_for(whileWriting ? writing * round / (rounds / 3)
-                                                 : flushing * (round - rounds / 3) / (rounds - rounds / 3));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << "the save failed by itself";
-        killed += WIFSIGNALED(status);
-
-        ExpectTree({"big.jpg"});
-        const Bytes now = readFileBytes(path);
-        EXPECT_TRUE(now == old || now == large) << "round " << round << ": " << now.size() << " bytes";
-        oldKept += now == old;
     }
-    std::cout << "killed " << killed << " of " << rounds << " saves of " << large.size() / (1 << 20) << " MiB (writing "
-              << std::chrono::duration<double, std::milli>(writing).count() << " ms, flushing and linking "
-              << std::chrono::duration<double, std::milli>(flushing).count() << " ms); " << oldKept
-              << " left the old file, " << rounds - oldKept << " the new one\n";
-    EXPECT_GE(killed, rounds / 3) << "too few kills landed during the save";
+    ~HeldSave()
+    {
+        if (m_child > 0)
+            Kill();
+        if (m_go >= 0)
+            ::close(m_go);
+    }
+    HeldSave(const HeldSave&) = delete;
+    HeldSave& operator=(const HeldSave&) = delete;
+
+    bool held() const { return m_held; }
+    void Kill()
+    {
+        ::kill(m_child, SIGKILL);
+        ::waitpid(std::exchange(m_child, -1), nullptr, 0);
+    }
+    // Lets the save go on to its end; true when it succeeded.
+    bool LetGo()
+    {
+        ::close(std::exchange(m_go, -1));
+        int status = 0;
+        return ::waitpid(std::exchange(m_child, -1), &status, 0) > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+private:
+    pid_t m_child = -1;
+    int m_go = -1;
+    bool m_held = false;
+};
+
+TEST_F(SampleFileTest, OnlyTheLeftoversOfGoneWritersAreCleared)
+{
+    const Bytes old = BytesOf("the old sample");
+    const Bytes fresh = BytesOf("the new sample");
+    const auto hidden = [this] {
+        std::vector<std::string> names;
+        for (const std::string& name : Tree())
+            if (name.rfind(".tintara-sample-", 0) == 0)
+                names.push_back(name);
+        return names;
+    };
+    writeFileAtomically(PathOf("killed.jpg"), old);
+    writeFileAtomically(PathOf("working.jpg"), old);
+
+    // Real leftovers: a save killed part-way, and one still at work.
+    {
+        HeldSave killed(PathOf("killed.jpg"), fresh, true);
+        ASSERT_TRUE(killed.held());
+        killed.Kill();
+    }
+    ASSERT_EQ(hidden().size(), 1u);
+    const std::string leftover = hidden()[0];
+    HeldSave working(PathOf("working.jpg"), fresh, true);
+    ASSERT_TRUE(working.held());
+    std::string workingTemporary;
+    for (const std::string& name : hidden())
+        if (name != leftover)
+            workingTemporary = name;
+    ASSERT_FALSE(workingTemporary.empty());
+
+    // Names like the leftover's with other writers: "<prefix><boot>-<namespace>-<pid>-<start>-<random>".
+    std::vector<std::string> fields;
+    std::stringstream parts(leftover.substr(std::string(".tintara-sample-").size()));
+    for (std::string field; std::getline(parts, field, '-');)
+        fields.push_back(field);
+    ASSERT_EQ(fields.size(), 5u) << leftover;
+    const auto named = [&fields](std::string boot, std::string space, std::string pid, std::string start,
+                                 std::string random) {
+        const auto orElse = [](const std::string& given, const std::string& own) { return given.empty() ? own : given; };
+        return ".tintara-sample-" + orElse(boot, fields[0]) + "-" + orElse(space, fields[1]) + "-" +
+               orElse(pid, fields[2]) + "-" + orElse(start, fields[3]) + "-" + random;
+    };
+    const std::string self = std::to_string(::getpid());
+    fs::create_directory(PathOf("elsewhere"));
+    WriteText(PathOf("elsewhere/precious.jpg"), "precious");
+
+    enum class Kind { File, Link, Folder, Pipe };
+    struct Case {
+        const char* what;
+        std::string name;
+        Kind kind;
+        bool cleared;
+    };
+    const Case cases[] = {
+        {"the killed save's", leftover, Kind::File, true},
+        {"a writer whose id now belongs to a later process", named("", "", self, "1", "reusedAA"), Kind::File, true},
+        {"a writer still at work", workingTemporary, Kind::File, false},
+        {"another boot or machine", named(std::string(32, '0'), "", "", "", "anotherA"), Kind::File, false},
+        {"another process namespace", named("", "1", "", "", "anotherB"), Kind::File, false},
+        {"no writer named", ".tintara-sample-AbCdEfGh", Kind::File, false},
+        {"a link to another file", named("", "", "", "", "linkAAAA"), Kind::Link, false},
+        {"a folder", named("", "", "", "", "folderAA"), Kind::Folder, false},
+        {"a named pipe", named("", "", "", "", "pipeAAAA"), Kind::Pipe, false},
+    };
+    std::vector<std::string> expected = {"killed.jpg", "working.jpg", "elsewhere", "elsewhere/precious.jpg", "new.jpg"};
+    for (const Case& c : cases) {
+        const std::string path = PathOf(c.name);
+        switch (c.kind) {
+        case Kind::File:
+            if (!fs::exists(path))
+                WriteText(path, "x");
+            break;
+        case Kind::Link: fs::create_symlink(PathOf("elsewhere/precious.jpg"), path); break;
+        case Kind::Folder: fs::create_directory(path); break;
+        case Kind::Pipe: ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); break;
+        }
+        if (!c.cleared)
+            expected.push_back(c.name + (c.kind == Kind::Link ? "@" : ""));
+    }
+
+    writeFileAtomically(PathOf("new.jpg"), fresh);
+
+    for (const Case& c : cases)
+        EXPECT_EQ(fs::exists(fs::symlink_status(PathOf(c.name))), !c.cleared) << c.what << ": " << c.name;
+    ExpectTree(expected);
+    EXPECT_EQ(readFileBytes(PathOf("elsewhere/precious.jpg")), BytesOf("precious"));
+    EXPECT_EQ(readFileBytes(PathOf("killed.jpg")), old);
+    // The save at work was not disturbed.
+    ASSERT_TRUE(working.LetGo());
+    EXPECT_EQ(readFileBytes(PathOf("working.jpg")), fresh);
+    EXPECT_FALSE(fs::exists(PathOf(workingTemporary)));
 }
 
 TEST_F(SampleFileTest, NamesAtTheSystemsLimitsAreSavedAndReplaced)

@@ -88,23 +88,54 @@ TEST(ErrorBoxTest, TheApplicationCatchesWhatAnEventThrows)
     EXPECT_EQ(recorder.boxes[0].text, QStringLiteral("faulty event."));
 }
 
-TEST(GaugeTest, ClampsItsProgressAndTruncatesThePercentage)
+// The rows of the gauge's field that its bar fills, counted down the middle of what it paints.
+int FilledRows(BarGauge& gauge)
+{
+    const QImage shown = gauge.grab().toImage();
+    int rows = 0;
+    for (int y = 1; y < shown.height() - 1; ++y)
+        rows += shown.pixelColor(shown.width() / 2, y) == gauge.barColor() ? 1 : 0;
+    return rows;
+}
+
+TEST(GaugeTest, TheBarFillsTheValuesShareOfTheFieldFromTheBottomAndStaysInRange)
 {
     BarGauge gauge;
+    gauge.setBarColor(QColor(200, 30, 40));
+    gauge.resize(20, 257); // a field of 255 rows inside a one-pixel frame
     gauge.setRange(0, 255);
-    gauge.setValue(300);
-    EXPECT_EQ(gauge.value(), 255);
-    gauge.setValue(-5);
-    EXPECT_EQ(gauge.value(), 0);
-    gauge.setValue(127);
-    EXPECT_EQ(gauge.percentDone(), 49);
-    gauge.setRange(0, 100);
-    for (int v : {0, 1, 63, 100}) {
-        gauge.setValue(v);
-        EXPECT_EQ(gauge.percentDone(), v);
+    const struct {
+        int set, value, rows;
+    } cases[] = {{127, 127, 127}, {1, 1, 1}, {255, 255, 255}, {300, 255, 255}, {-5, 0, 0}, {0, 0, 0}};
+    for (const auto& c : cases) {
+        gauge.setValue(c.set);
+        EXPECT_EQ(gauge.value(), c.value) << c.set;
+        EXPECT_EQ(FilledRows(gauge), c.rows) << c.set;
     }
+    gauge.setValue(1);
+    const QImage one = gauge.grab().toImage();
+    EXPECT_EQ(one.pixelColor(10, 255), gauge.barColor()); // the bottom row of the field
+    EXPECT_EQ(one.pixelColor(10, 254), QColor(Qt::white));
+    EXPECT_EQ(one.pixelColor(10, 256), QColor(Qt::black)); // the frame
+    // A range of one value shows no bar.
     gauge.setRange(4, 4);
-    EXPECT_EQ(gauge.percentDone(), 0);
+    EXPECT_EQ(FilledRows(gauge), 0);
+}
+
+TEST(ValueColumnTest, APercentCaptionShowsTheWholePercentTheGaugeIsFilled)
+{
+    const struct {
+        int range, value;
+        const char* caption;
+    } cases[] = {
+        {255, 127, "49"}, {255, 128, "50"}, {255, 255, "100"}, {255, 0, "0"}, {255, 2, "0"}, {255, 3, "1"},
+        {100, 63, "63"},  {100, 1, "1"},    {100, 100, "100"},
+    };
+    for (const auto& c : cases) {
+        ValueColumnWidget column(c.range, 307, ValueColumnWidget::Caption::Percent, false);
+        column.setValue(c.value);
+        EXPECT_EQ(column.caption()->text(), QString::fromLatin1(c.caption)) << c.value << " of " << c.range;
+    }
 }
 
 class ScrollBarTest : public testing::Test {

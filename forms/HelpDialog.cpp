@@ -154,9 +154,10 @@ HelpDialog::HelpDialog(QWidget* owner)
 
 void HelpDialog::keyPressEvent(QKeyEvent* event)
 {
-    // Esc does not close the help window; Enter presses only a focused button.
+    // Esc closes the help window as Exit does; Enter presses only a focused button.
     switch (event->key()) {
     case Qt::Key_Escape:
+        close();
         event->accept();
         return;
     case Qt::Key_Return:

@@ -45,6 +45,7 @@ public:
 
     // The colour carried for "TO ADD COLOUR".
     const ColourCarrier& carrier() const { return m_carrier; }
+    void openDroppedFiles(const QList<QUrl>& files);
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -79,7 +80,6 @@ private:
 
     // Handlers of the user's actions.
     void openPicture();
-    void openDroppedFiles(const QList<QUrl>& files);
     void choosePaletteColour();
     void saveSample(SampleSource source);
     void showHelp();

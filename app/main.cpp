@@ -24,7 +24,8 @@ int main(int argc, char** argv)
     QCommandLineParser arguments;
     arguments.setApplicationDescription(QStringLiteral("Compose colours, mix paints and pick colours from photos."));
     arguments.addHelpOption();
-    arguments.addPositionalArgument(QStringLiteral("picture"), QStringLiteral("A picture to show: a file or a file: address."),
+    arguments.addPositionalArgument(QStringLiteral("picture"),
+                                    QStringLiteral("A picture to show: a file or a file: address."),
                                     QStringLiteral("[picture]"));
     arguments.process(application);
     std::unique_ptr<tintara::MainWindow> form;

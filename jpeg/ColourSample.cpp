@@ -4,7 +4,6 @@
 
 #include "PngSample.h"
 
-#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <string_view>
@@ -151,6 +150,7 @@ std::vector<unsigned char> encodeColourSample(Rgb colour, int width, int height,
 
 std::string sampleFileName(const std::string& chosen)
 {
+    // The file's own name, after the last '/' (npos + 1 is 0: the whole of it).
     const std::string_view name = std::string_view(chosen).substr(chosen.rfind('/') + 1);
     bool hasExtension = false;
     for (const std::string_view extension : SampleExtensions) {

@@ -322,9 +322,11 @@ TEST(OpenFileDialogTest, ItsListScrollsAsInAnyQtProgram)
         }
         // The view the dialog shows: its list, or its details.
         QAbstractItemView* list = nullptr;
-        for (const char* name : {"listView", "treeView"})
-            if (auto* view = fileDialog->findChild<QAbstractItemView*>(QLatin1String(name)); view && view->isVisible())
+        for (const char* name : {"listView", "treeView"}) {
+            auto* view = fileDialog->findChild<QAbstractItemView*>(QLatin1String(name));
+            if (view && view->isVisible())
                 list = view;
+        }
         if (!list) {
             ADD_FAILURE() << "the file dialog shows no list";
             fileDialog->reject();

@@ -6,7 +6,11 @@
 #include "MainWindow.h"
 #include "TerminationSignals.h"
 
+#include <QCommandLineParser>
+#include <QDir>
 #include <QMessageBox>
+#include <QTimer>
+#include <QUrl>
 
 #include <exception>
 #include <memory>
@@ -18,6 +22,14 @@ int main(int argc, char** argv)
     // name in the shell, by this identifier.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.tintara.Tintara"));
     quitOnTerminationSignals(application);
+    // A file manager's "Open with" passes a picture's path or address.
+    QCommandLineParser arguments;
+    arguments.setApplicationDescription(QStringLiteral("Compose colours, mix paints and pick colours from photos."));
+    arguments.addHelpOption();
+    arguments.addPositionalArgument(QStringLiteral("picture"),
+                                    QStringLiteral("A picture to show: a file or a file: address."),
+                                    QStringLiteral("[picture]"));
+    arguments.process(application);
     std::unique_ptr<tintara::MainWindow> form;
     try {
         form = std::make_unique<tintara::MainWindow>();
@@ -27,5 +39,10 @@ int main(int argc, char** argv)
         return 1;
     }
     form->show();
+    QList<QUrl> pictures;
+    for (const QString& argument : arguments.positionalArguments())
+        pictures << QUrl::fromUserInput(argument, QDir::currentPath(), QUrl::AssumeLocalFile);
+    // Taken as a drop is, from the event loop: what it cannot show is reported the same way.
+    QTimer::singleShot(0, form.get(), [&form, pictures] { form->openFiles(pictures); });
     return application.exec();
 }

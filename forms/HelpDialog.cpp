@@ -146,7 +146,7 @@ HelpDialog::HelpDialog(QWidget* owner)
     m_exitButton = makeButton(this, ExitButton);
     m_webSiteButton = makeButton(this, WebSiteButton);
     connect(m_exitButton, &QPushButton::clicked, this, &QDialog::close);
-    connect(m_webSiteButton, &QPushButton::clicked, this, [this] { runHandler([this] { visitWebSite(); }); });
+    connect(m_webSiteButton, &QPushButton::clicked, this, &HelpDialog::visitWebSite);
 
     m_text->setFocus();
     centreOnScreen(*this, owner);
@@ -154,9 +154,10 @@ HelpDialog::HelpDialog(QWidget* owner)
 
 void HelpDialog::keyPressEvent(QKeyEvent* event)
 {
-    // Esc does not close the help window; Enter presses only a focused button.
+    // Esc closes the help window as Exit does; Enter presses only a focused button.
     switch (event->key()) {
     case Qt::Key_Escape:
+        close();
         event->accept();
         return;
     case Qt::Key_Return:

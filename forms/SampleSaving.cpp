@@ -27,6 +27,8 @@ void SampleSaving::save(Colour colour)
         if (!m_dialog->exec(m_window))
             return;
         path = sampleFileName(QFile::encodeName(m_dialog->fileName()).toStdString());
+        if (path.empty())
+            return; // a name that is only an extension names no file
         fileName = QFile::decodeName(QByteArray::fromStdString(path));
         m_dialog->setFileName(fileName);
     } while (!mayReplace(m_replaceQuestion, m_window, fileName, QStringLiteral("the new colour sample")));

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Tintara developers
 #include "ColourSample.h"
 
+#include "PngSample.h"
+
 #include <csetjmp>
 #include <cstdio>
 #include <string_view>
@@ -113,6 +115,9 @@ int encode(Rgb colour, int width, int height, unsigned char* row, Destination* d
     return 0;
 }
 
+// The extensions a sample's name may end in; any other name gets ".jpg".
+constexpr std::string_view SampleExtensions[] = {".jpg", ".jpeg", ".png"};
+
 bool endsWithIgnoringCase(std::string_view text, std::string_view lowerEnd)
 {
     if (text.size() < lowerEnd.size())
@@ -145,14 +150,28 @@ std::vector<unsigned char> encodeColourSample(Rgb colour, int width, int height,
 
 std::string sampleFileName(const std::string& chosen)
 {
-    if (endsWithIgnoringCase(chosen, ".jpg") || endsWithIgnoringCase(chosen, ".jpeg"))
-        return chosen;
-    return chosen + ".jpg";
+    // The file's own name, after the last '/' (npos + 1 is 0: the whole of it).
+    const std::string_view name = std::string_view(chosen).substr(chosen.rfind('/') + 1);
+    bool hasExtension = false;
+    for (const std::string_view extension : SampleExtensions) {
+        if (!endsWithIgnoringCase(name, extension))
+            continue;
+        // A name that is only an extension names no file: ".jpg" would be
+        // saved as a hidden file of that name.
+        if (name.size() == extension.size())
+            return {};
+        hasExtension = true;
+    }
+    if (name.empty())
+        return {};
+    return hasExtension ? chosen : chosen + ".jpg";
 }
 
 void writeColourSample(const std::string& path, Rgb colour, const AtomicWriteOptions& options)
 {
-    writeFileAtomically(path, encodeColourSample(colour), options);
+    writeFileAtomically(path, endsWithIgnoringCase(path, ".png") ? encodePngColourSample(colour)
+                                                                 : encodeColourSample(colour),
+                        options);
 }
 
 } // namespace tintara

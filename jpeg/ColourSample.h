@@ -13,7 +13,8 @@
 
 namespace tintara {
 
-// A colour sample is a baseline JFIF JPEG of one colour, 702 x 540 pixels.
+// A colour sample is a picture of one colour, 702 x 540 pixels: a baseline
+// JFIF JPEG, or a PNG (see writeColourSample).
 constexpr int SampleWidth = 702;
 constexpr int SampleHeight = 540;
 
@@ -43,10 +44,13 @@ std::vector<unsigned char> encodeColourSample(Rgb colour, int width = SampleWidt
                                               const BufferGrowth& growth = {});
 
 // The name a sample is saved under: the chosen name, with ".jpg" appended
-// unless it already ends in ".jpg" or ".jpeg", in any case.
+// unless it already ends in ".jpg", ".jpeg" or ".png", in any case. Empty
+// when the chosen file name (after the last '/') is empty or only such an
+// extension, as ".jpg": then there is no name, and nothing is to be written.
 std::string sampleFileName(const std::string& chosen);
 
-// Writes a colour sample to path whole or not at all (see writeFileAtomically).
+// Writes a colour sample to path whole or not at all (see writeFileAtomically):
+// a PNG, exact to the byte, when path ends in ".png" in any case, else a JPEG.
 // Throws std::runtime_error naming the file when it cannot be created or written.
 void writeColourSample(const std::string& path, Rgb colour, const AtomicWriteOptions& options = {});
 

@@ -26,6 +26,8 @@ packages=(
   xvfb xauth xdotool imagemagick x11-utils libx11-dev
   # validators of the desktop entry and the metainfo, and the Debian packaging
   desktop-file-utils appstream dpkg-dev
+  # opening a picture as a file manager does: the shared MIME database and gio
+  shared-mime-info libglib2.0-bin
   # Debian's own verdict on the package
   lintian
   # the Wayland end-to-end test: a headless compositor and Qt's Wayland platform

@@ -13,6 +13,12 @@ void RectangleShape::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    painter.setPen(Qt::black);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    // Each side is a fill one pixel wide, not a pen's line: a fill's edges are
+    // rounded to device pixels as those of the fills beside it are, so at a
+    // scale factor such as 1.5 a side keeps at least one device pixel, where a
+    // one-pixel line can round away to nothing or under its neighbour.
+    const int w = width();
+    const int h = height();
+    for (const QRect& side : {QRect(0, 0, w, 1), QRect(0, h - 1, w, 1), QRect(0, 0, 1, h), QRect(w - 1, 0, 1, h)})
+        painter.fillRect(side, Qt::black);
 }

@@ -6,6 +6,8 @@
 # unpacks it into a throw-away root, checks what it installs and depends on,
 # and starts the installed program as its menu entry says, in a private X
 # server; its window must be titled "Tintara" and close with exit code 0.
+# Last, as a file manager opens a photo: the entry is the default for
+# pictures, and `gio open` and the command line with a file show the photo.
 # Usage: package.sh BUILD-DIR CLOSE-WINDOW
 set -euo pipefail
 build=$1 close_window=$2
@@ -57,9 +59,64 @@ release=$(grep -o -m1 '<release version="[^"]*"' "$root/usr/share/metainfo/org.e
 [ "$release" = "$version" ] || fail "the metainfo's newest release is $release, the package $version"
 echo "ok: changelog and metainfo describe version $version"
 
-exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+# Started without a file, the field code for one is dropped, as desktops do.
+exec_line=$(sed -n 's/^Exec=//p' "$desktop" | sed 's/ %[fFuU]//g')
 e2e_start_x
 PATH="$root/usr/bin:$PATH" e2e_start_app Tintara $exec_line
 echo "ok: the menu entry's command shows the window"
 e2e_close_and_wait "$close_window" || fail "exit code $?"
 echo "ok: closed with exit code 0"
+
+# --- opened from the file manager ---------------------------------------------------
+# Only the package's entries and the shared MIME database are seen: an entry
+# that another program installed on this machine must not decide the outcome.
+update-desktop-database "$root/usr/share/applications"
+mkdir -p "$E2E_WORK/system" "$E2E_WORK/home"
+ln -s /usr/share/mime "$E2E_WORK/system/mime"
+export XDG_DATA_DIRS="$root/usr/share:$E2E_WORK/system" XDG_DATA_HOME="$E2E_WORK/home" XDG_CONFIG_HOME="$E2E_WORK/home"
+export PATH="$root/usr/bin:$PATH"
+for type in image/jpeg image/png image/tiff; do
+  default=$(gio mime "$type" 2>&1 | sed -n 1p)
+  [[ "$default" == *": org.example.tintara.Tintara.desktop" ]] || fail "the default for $type: $default"
+done
+echo "ok: the menu entry is the default application for pictures"
+
+# The photo's left half is red, its right half blue; a name with a space, as
+# file managers pass them.
+folder="$E2E_WORK/my photos"
+mkdir -p "$folder"
+cp "$(dirname "${BASH_SOURCE[0]}")/../fixtures/quadrants.jpg" "$folder/photo one.jpg"
+expect_photo_shown() {
+  e2e_grab
+  e2e_expect_near_colour "the photo's left half" $((10 + 88)) $((91 + 135)) FF0000 12
+  e2e_expect_near_colour "the photo's right half" $((10 + 263)) $((91 + 135)) 0000FF 12
+}
+
+gio open "$folder/photo one.jpg" >"$E2E_WORK/gio.log" 2>&1 || fail "gio open: $(cat "$E2E_WORK/gio.log")"
+# gio starts the program on its own: its process is found through its window.
+E2E_WINDOW=
+for _ in $(seq 100); do
+  E2E_WINDOW=$(xdotool search --onlyvisible --name '^Tintara$' 2>/dev/null | head -n1) || true
+  [ -n "$E2E_WINDOW" ] && break
+  sleep 0.1
+done
+[ -n "$E2E_WINDOW" ] || fail "gio open showed no window: $(cat "$E2E_WORK/gio.log")"
+E2E_APP_PID=$(xdotool getwindowpid "$E2E_WINDOW")
+e2e_window_geometry "$E2E_WINDOW"
+expect_photo_shown
+echo "ok: gio open started the program showing the photo"
+"$close_window" "$E2E_WINDOW"
+for _ in $(seq 100); do
+  kill -0 "$E2E_APP_PID" 2>/dev/null || break
+  sleep 0.1
+done
+! kill -0 "$E2E_APP_PID" 2>/dev/null || fail "the program opened by gio did not end"
+E2E_APP_PID=
+
+# The command line, with a name relative to the working folder.
+cd "$folder"
+e2e_start_app Tintara tintara "photo one.jpg"
+cd - >/dev/null
+expect_photo_shown
+e2e_close_and_wait "$close_window" || fail "exit code $?"
+echo "ok: tintara with a file name shows the photo and closes with exit code 0"

@@ -132,7 +132,8 @@ echo "ok: SIGTERM ended it with exit code 0, its window destroyed first"
 e2e_start_x
 unset QT_QPA_PLATFORM
 export XDG_SESSION_TYPE=wayland
-exec_line=$(sed -n 's/^Exec=//p' "$desktop_entry")
+# Started without a file, the field code for one is dropped, as desktops do.
+exec_line=$(sed -n 's/^Exec=//p' "$desktop_entry" | sed 's/ %[fFuU]//g')
 PATH="$(dirname "$tintara"):$PATH" $exec_line >"$E2E_WORK/app.log" 2>&1 &
 E2E_APP_PID=$!
 wayland_find_window

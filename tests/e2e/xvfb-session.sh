@@ -116,6 +116,23 @@ e2e_expect_colour() { # NAME X Y RRGGBB
   done
 }
 
+# As e2e_expect_colour, allowing each channel to differ by up to TOLERANCE
+# (a JPEG brings its colours back only nearly).
+e2e_expect_near_colour() { # NAME X Y RRGGBB TOLERANCE
+  local got
+  for _ in $(seq 50); do
+    got=$(e2e_colour_at "$2" "$3")
+    if [ -n "$got" ] && [ $(( (16#${got:0:2} - 16#${4:0:2}) ** 2 <= $5 ** 2 && (16#${got:2:2} - 16#${4:2:2}) ** 2 <= $5 ** 2 &&
+                             (16#${got:4:2} - 16#${4:4:2}) ** 2 <= $5 ** 2 )) = 1 ]; then
+      echo "ok: $1 is $got, near $4"
+      return 0
+    fi
+    sleep 0.1
+    e2e_grab
+  done
+  fail "$1 at ($2, $3) shows $got, not near $4"
+}
+
 e2e_click() { # X Y in the client area
   xdotool mousemove "$((E2E_X + $1))" "$((E2E_Y + $2))" click 1
 }

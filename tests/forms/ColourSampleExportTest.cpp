@@ -108,11 +108,11 @@ TEST_F(ColourSampleExportTest, BothButtonsProposeTheColourNumber)
     EXPECT_NEAR(blueOf(big), 183, 2);
 }
 
-TEST_F(ColourSampleExportTest, JpgIsAppendedOnlyToANameWithoutAJpegExtension)
+TEST_F(ColourSampleExportTest, JpgIsAppendedOnlyToANameWithoutAJpegOrPngExtension)
 {
     // The window's design appended ".jpg" always: "sky.jpg" became "sky.jpg.jpg".
     const std::pair<QString, QString> cases[] = {
-        {"sky", "sky.jpg"}, {"sea.JPG", "sea.JPG"}, {"a.jpeg", "a.jpeg"}, {"b.png", "b.png.jpg"}};
+        {"sky", "sky.jpg"}, {"sea.JPG", "sea.JPG"}, {"a.jpeg", "a.jpeg"}, {"b.png", "b.png"}};
     QStringList written;
     for (const auto& [typed, saved] : cases) {
         AnswerSaveDialog(typed);

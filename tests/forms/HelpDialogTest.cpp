@@ -89,6 +89,16 @@ TEST_F(HelpDialogTest, OpensModallyWithItsTextAtTheTop)
     EXPECT_TRUE(form->model().carrier().isCarrying());
 }
 
+TEST_F(HelpDialogTest, TheScrollBarShowsItsHandleAtTheTopAndDraggingItDownScrollsDown)
+{
+    WithHelpOpen([](HelpDialog& help) {
+        QPlainTextEdit& text = *help.helpText();
+        testing_support::expectHandleAtTheTopAndDragDown(*text.verticalScrollBar());
+        EXPECT_GT(text.cursorForPosition(QPoint(4, 4)).blockNumber(), 0) << "the text did not move down";
+        help.close();
+    });
+}
+
 TEST_F(HelpDialogTest, TheTextCanBeCopiedButNotChanged)
 {
     WithHelpOpen([](HelpDialog& help) {
@@ -104,10 +114,37 @@ TEST_F(HelpDialogTest, TheTextCanBeCopiedButNotChanged)
     });
 }
 
-TEST_F(HelpDialogTest, EscLeavesItOpenAndEnterPressesOnlyAFocusedButton)
+TEST_F(HelpDialogTest, EscClosesItWhereverTheFocusIs)
+{
+    // The text, and each button, since a focused button must not take Esc for itself.
+    const std::function<QWidget*(HelpDialog&)> focused[] = {
+        [](HelpDialog& help) { return static_cast<QWidget*>(help.helpText()); },
+        [](HelpDialog& help) { return static_cast<QWidget*>(help.exitButton()); },
+        [](HelpDialog& help) { return static_cast<QWidget*>(help.webSiteButton()); },
+    };
+    std::vector<QUrl> asked;
+    HelpDialog::setUrlOpener([&asked](const QUrl& url) {
+        asked.push_back(url);
+        return true;
+    });
+    for (const auto& widgetOf : focused) {
+        WithHelpOpen([&widgetOf](HelpDialog& help) {
+            QWidget* widget = widgetOf(help);
+            widget->setFocus();
+            ASSERT_TRUE(QTest::qWaitFor([widget] { return QApplication::focusWidget() == widget; }));
+            // Through the window system, as a key pressed on the keyboard arrives.
+            QPointer<HelpDialog> guard(&help);
+            QTest::keyClick(help.windowHandle(), Qt::Key_Escape);
+            EXPECT_TRUE(QTest::qWaitFor([guard] { return !guard || !guard->isVisible(); }));
+        });
+        EXPECT_EQ(HelpWindowsAlive(), 0);
+    }
+    EXPECT_TRUE(asked.empty()); // Esc pressed no button
+}
+
+TEST_F(HelpDialogTest, EnterPressesOnlyAFocusedButton)
 {
     WithHelpOpen([](HelpDialog& help) {
-        QTest::keyClick(help.helpText(), Qt::Key_Escape);
         QTest::keyClick(help.helpText(), Qt::Key_Return);
         EXPECT_TRUE(help.isVisible());
         QTest::keyClick(help.helpText(), Qt::Key_Tab);

@@ -139,7 +139,7 @@ TEST(ColourSampleTest, AnEncodeRefusedMemoryAfterItsBufferGrewIsAJpegErrorAndLea
                  JpegError);
 }
 
-TEST(SampleFileNameTest, JpgIsAppendedOnlyWithoutAJpegExtension)
+TEST(SampleFileNameTest, JpgIsAppendedOnlyWithoutAJpegOrPngExtension)
 {
     const std::pair<std::string, std::string> cases[] = {
         {"sky", "sky.jpg"},
@@ -149,15 +149,39 @@ TEST(SampleFileNameTest, JpgIsAppendedOnlyWithoutAJpegExtension)
         {"b.JpEg", "b.JpEg"},
         {"16777215", "16777215.jpg"},
         {"/home/u/photos.jpg/precious", "/home/u/photos.jpg/precious.jpg"},
-        {"sky.png", "sky.png.jpg"},
+        {"sky.png", "sky.png"},
+        {"/home/u/sky.PnG", "/home/u/sky.PnG"},
         {"sky.jpe", "sky.jpe.jpg"},
-        {"sky.jpg.png", "sky.jpg.png.jpg"},
+        {"sky.jpg.png", "sky.jpg.png"},
+        {"sky.png.gif", "sky.png.gif.jpg"},
+        {"skypng", "skypng.jpg"},
         {"skyjpg", "skyjpg.jpg"},
         {"sky.", "sky..jpg"},
         {"sky.jpg ", "sky.jpg .jpg"},
         {"\xc3\xa9t\xc3\xa9.JPEG", "\xc3\xa9t\xc3\xa9.JPEG"},
     };
     for (const auto& [chosen, saved] : cases)
+        EXPECT_EQ(sampleFileName(chosen), saved) << chosen;
+}
+
+TEST(SampleFileNameTest, ANameThatIsOnlyAnExtensionOrNothingNamesNoFile)
+{
+    const std::string nothing[] = {
+        "", ".jpg", ".JPG", ".jpeg", ".JpEg", ".png", ".PNG", "/home/u/.jpg", "/home/u/.Png", "/home/u/", "/", "/a.jpg/.jpeg",
+    };
+    for (const std::string& chosen : nothing)
+        EXPECT_EQ(sampleFileName(chosen), "") << chosen;
+
+    // Hidden files with a name before the extension are names as typed.
+    const std::pair<std::string, std::string> named[] = {
+        {"/home/u/.sky", "/home/u/.sky.jpg"},
+        {"/home/u/.sky.png", "/home/u/.sky.png"},
+        {"..jpg", "..jpg"},
+        {".jpg.jpg", ".jpg.jpg"},
+        {".jpg/sky", ".jpg/sky.jpg"},
+        {".gif", ".gif.jpg"},
+    };
+    for (const auto& [chosen, saved] : named)
         EXPECT_EQ(sampleFileName(chosen), saved) << chosen;
 }
 

@@ -12,7 +12,12 @@
 #include "ColourMime.h"
 #include "ScrollBarParts.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
+#include <QApplication>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QLabel>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -327,3 +332,53 @@ TEST(DialogsTest, FilterEntriesKeepTheirTextAndGainQtPatterns)
 }
 
 } // namespace
+
+namespace tintara {
+namespace {
+
+TEST(OpenFileDialogTest, ItsListScrollsAsInAnyQtProgram)
+{
+    // A folder of more files than the list shows at once.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (int i = 0; i < 40; ++i) {
+        QFile file(folder.filePath(QStringLiteral("picture-%1.png").arg(i, 2, 10, QLatin1Char('0'))));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    OpenFileDialog dialog;
+    dialog.setFilter(QStringLiteral("Portable Network Graphics (*.png)|*.png"));
+    dialog.setFileName(folder.filePath(QStringLiteral("picture-00.png")));
+    bool checked = false;
+    QTimer::singleShot(0, [&checked] {
+        auto* fileDialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!fileDialog) {
+            ADD_FAILURE() << "no modal file dialog";
+            return;
+        }
+        // The view the dialog shows: its list, or its details.
+        QAbstractItemView* list = nullptr;
+        for (const char* name : {"listView", "treeView"}) {
+            auto* view = fileDialog->findChild<QAbstractItemView*>(QLatin1String(name));
+            if (view && view->isVisible())
+                list = view;
+        }
+        if (!list) {
+            ADD_FAILURE() << "the file dialog shows no list";
+            fileDialog->reject();
+            return;
+        }
+        EXPECT_TRUE(QTest::qWaitFor([list] { return list->model()->rowCount(list->rootIndex()) == 40; }));
+        QScrollBar* bar = list->verticalScrollBar();
+        EXPECT_TRUE(QTest::qWaitFor([bar] { return bar->isVisible() && bar->maximum() > 0; }));
+        bar->setValue(bar->minimum());
+        testing_support::expectHandleAtTheTopAndDragDown(*bar);
+        EXPECT_GT(list->indexAt(QPoint(4, 4)).row(), 0) << "the list did not move down";
+        checked = true;
+        fileDialog->reject();
+    });
+    EXPECT_FALSE(dialog.exec(nullptr));
+    EXPECT_TRUE(checked);
+}
+
+} // namespace
+} // namespace tintara

@@ -252,8 +252,9 @@ TEST(LoupeTest, CellsAreCrispBlocksAtTheDevicePixelRatio)
         ASSERT_NE(grid, nullptr);
         const QImage shot = grid->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const qreal dpr = open.loupe.devicePixelRatioF();
-        if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
             ASSERT_EQ(dpr, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()) << "the run at another ratio is at it";
+        }
         ASSERT_EQ(shot.width(), qRound(Loupe::side * Loupe::cell * dpr));
         const int cell = qRound(Loupe::cell * dpr);
         const int frameFrom = (Loupe::side - size) / 2, frameTo = frameFrom + size - 1;

@@ -131,6 +131,7 @@ void Loupe::setCentre(QPoint pixel)
     if (pixel == m_centre)
         return;
     m_centre = pixel;
+    emit centreChanged(pixel); // before the pixels are read: the owner may move the loupe off them
     refresh();
 }
 

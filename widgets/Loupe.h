@@ -58,6 +58,7 @@ signals:
     void picked(tintara::Colour colour);
     void closed();
     void pointerMoved(QPointF globalPosition);
+    void centreChanged(QPoint pixel);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

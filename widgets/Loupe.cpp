@@ -253,6 +253,7 @@ void Loupe::placeNear(QPoint pointer)
 
 void Loupe::keyPressEvent(QKeyEvent* event)
 {
+    emit aboutToAct();
     const int step = event->modifiers() & Qt::ShiftModifier ? 10 : 1;
     switch (event->key()) {
     case Qt::Key_Left: setCentre(m_centre + QPoint(-step, 0)); break;
@@ -287,8 +288,10 @@ void Loupe::wheelEvent(QWheelEvent* event)
 // A popup's default closes it on a click outside; here every left click picks.
 void Loupe::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
+        emit aboutToAct();
         pick();
+    }
     event->accept();
 }
 

@@ -59,6 +59,9 @@ signals:
     void closed();
     void pointerMoved(QPointF globalPosition);
     void centreChanged(QPoint pixel);
+    // A key or button is about to act: an owner that learns of pointer moves
+    // late catches up now, so that nothing acts on an old centre.
+    void aboutToAct();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

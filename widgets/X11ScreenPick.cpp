@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
 
 #include <cmath>
 
@@ -92,14 +93,29 @@ void X11ScreenPick::start()
     });
     m_loupe->placeNear(pointer);
     m_loupe->show();
-    // A popup holds the pointer and keyboard of the whole display while it is open.
+    // The popup holds the pointer and keyboard of the whole display while it is
+    // open, but Qt hands it no motion off its own windows: the pointer is asked
+    // for where it is instead, about once a frame.
     m_loupe->grabMouse(Qt::CrossCursor);
     m_loupe->grabKeyboard();
     m_loupe->setFocus(Qt::PopupFocusReason);
+    m_pointer = pointer;
+    auto* poll = new QTimer(m_loupe);
+    connect(poll, &QTimer::timeout, this, &X11ScreenPick::catchUp);
+    connect(m_loupe, &Loupe::aboutToAct, this, &X11ScreenPick::catchUp);
+    poll->start(16);
+}
+
+void X11ScreenPick::catchUp()
+{
+    const QPoint pointer = QCursor::pos();
+    if (pointer != m_pointer)
+        follow(pointer);
 }
 
 void X11ScreenPick::follow(QPointF globalPointer)
 {
+    m_pointer = globalPointer.toPoint();
     QScreen* screen = QGuiApplication::screenAt(globalPointer.toPoint());
     if (screen && screen != m_screen) {
         m_screen = screen;

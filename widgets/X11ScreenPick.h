@@ -5,6 +5,7 @@
 #include "Colour.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 
 class QScreen;
@@ -30,11 +31,13 @@ signals:
     void failed(const QString& message);
 
 private:
+    void catchUp();
     void follow(QPointF globalPointer);
     void keepBeside(QPoint pixel);
 
     QPointer<Loupe> m_loupe;
     QScreen* m_screen = nullptr;
+    QPoint m_pointer;
     bool m_done = false;
 };
 

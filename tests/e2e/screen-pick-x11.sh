@@ -76,6 +76,6 @@ mean3() { # X Y
 pick 100 100 "picked #$(e2e_colour_at 100 100)" key Return
 pick 100 100 "picked #$(e2e_colour_at 101 100)" key Right Return
 pick 201 150 "picked #$(e2e_colour_at 201 150)" click 1
-pick 50 60 "picked #$(e2e_colour_at 80 60)" mousemove 80 60 key space
+pick 51 60 "picked #$(e2e_colour_at 80 60)" mousemove 80 60 key space
 pick 300 200 "picked $(mean3 300 200)" key plus Return
 pick 300 200 "cancelled" key Right Escape

@@ -40,6 +40,9 @@ packages=(
   python3
   # references for colours in and out: the real X clipboard, and GIMP's own palettes
   xclip gimp-data
+  # screen picking: a known root window colour on X11; a private session bus and a
+  # stand-in desktop portal written in Python
+  x11-xserver-utils dbus-daemon dbus-bin python3-dbus python3-gi
 )
 
 missing=()

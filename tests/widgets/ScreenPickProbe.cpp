@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tintara developers
+// A small program for the screen-picking tests: a window whose button starts a
+// screen pick, clicked through QTest (a Wayland compositor without input
+// devices takes no other clicks). It prints one line per pick:
+//   picked #RRGGBB | cancelled | failed: MESSAGE
+// and, on X11, "picking" once the loupe holds the pointer. Usage: PROBE [PICKS]
+#include "ColourText.h"
+#include "Loupe.h"
+#include "ScreenPicker.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+
+using namespace tintara;
+
+namespace {
+
+void say(const QString& line)
+{
+    std::printf("%s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
+bool loupeShown()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (qobject_cast<Loupe*>(widget) && widget->isVisible() && widget->windowHandle() &&
+            widget->windowHandle()->isExposed())
+            return true;
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    int picks = argc > 1 ? std::atoi(argv[1]) : 1;
+
+    QPushButton button(QStringLiteral("Pick a colour from the screen"));
+    ScreenPicker picker;
+    QObject::connect(&button, &QPushButton::clicked, &picker, [&] {
+        picker.start();
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+            // Told once the loupe is up; it grabbed the pointer as it was shown.
+            auto* poll = new QTimer(&application);
+            QObject::connect(poll, &QTimer::timeout, poll, [poll] {
+                if (loupeShown()) {
+                    say(QStringLiteral("picking"));
+                    poll->deleteLater();
+                }
+            });
+            poll->start(20);
+        }
+    });
+    const auto next = [&] {
+        if (--picks <= 0)
+            QTimer::singleShot(0, &application, &QApplication::quit);
+        else
+            QTimer::singleShot(0, &button, [&] { QTest::mouseClick(&button, Qt::LeftButton); });
+    };
+    QObject::connect(&picker, &ScreenPicker::picked, &application, [&](Colour colour) {
+        say(QStringLiteral("picked ") + QString::fromStdString(hexText(colour)));
+        next();
+    });
+    QObject::connect(&picker, &ScreenPicker::cancelled, &application, [&] {
+        say(QStringLiteral("cancelled"));
+        next();
+    });
+    QObject::connect(&picker, &ScreenPicker::failed, &application, [&](const QString& message) {
+        say(QStringLiteral("failed: ") + message);
+        next();
+    });
+
+    button.show();
+    if (!QTest::qWaitForWindowExposed(&button, 20000)) {
+        say(QStringLiteral("the window was never shown"));
+        return 2;
+    }
+    QTest::mouseClick(&button, Qt::LeftButton);
+    return application.exec();
+}

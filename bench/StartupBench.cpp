@@ -35,6 +35,7 @@ struct Subject {
     std::string program;
     std::vector<std::string> environment; // VARIABLE=VALUE
     std::vector<double> seconds;
+    std::vector<double> cpuSeconds; // user and system, to the end of the process
     std::vector<long> peakKb;
 };
 
@@ -86,6 +87,8 @@ void RunOnce(Display* display, Subject& subject)
     wait4(pid, &status, 0, &usage);
     subject.seconds.push_back(elapsed.count());
     subject.peakKb.push_back(usage.ru_maxrss);
+    const auto toSeconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    subject.cpuSeconds.push_back(toSeconds(usage.ru_utime) + toSeconds(usage.ru_stime));
 }
 
 template <typename T>
@@ -163,24 +166,28 @@ int main(int argc, char** argv)
         RunOnce(display, s);
     for (Subject& s : subjects) {
         s.seconds.clear();
+        s.cpuSeconds.clear();
         s.peakKb.clear();
     }
+    // Each round starts with the next program, so that none always follows the same one.
     for (int r = 0; r < runs; ++r)
-        for (Subject& s : subjects)
-            RunOnce(display, s);
+        for (std::size_t i = 0; i < subjects.size(); ++i)
+            RunOnce(display, subjects[(r + i) % subjects.size()]);
 
     std::printf("load average (1 min) before %.1f, after %.1f, on %ld cores\n", loadBefore, LoadAverage(),
                 sysconf(_SC_NPROCESSORS_ONLN));
     for (const Subject& s : subjects)
-        std::printf("%-8s launch to painted window: median %.1f ms (best %.1f ms), peak RSS %.1f MB\n",
+        std::printf("%-8s launch to painted window: median %.1f ms (best %.1f ms), CPU %.1f ms, peak RSS %.1f MB\n",
                     s.name.c_str(), 1000 * Median(s.seconds),
-                    1000 * *std::min_element(s.seconds.begin(), s.seconds.end()), Median(s.peakKb) / 1024.0);
+                    1000 * *std::min_element(s.seconds.begin(), s.seconds.end()), 1000 * Median(s.cpuSeconds),
+                    Median(s.peakKb) / 1024.0);
     for (const Goal& goal : goals) {
         const Subject& a = *Find(subjects, goal.name);
         const Subject& b = *Find(subjects, goal.reference);
         const double ratio = Median(a.seconds) / Median(b.seconds);
-        std::printf("ratio %s / %s: time %.3f (goal <= %.2f) %s, peak RSS %.2f\n", a.name.c_str(), b.name.c_str(),
-                    ratio, goal.most, ratio <= goal.most ? "met" : "MISSED",
+        std::printf("ratio %s / %s: time %.3f (goal <= %.2f) %s; CPU %.3f, peak RSS %.2f\n", a.name.c_str(),
+                    b.name.c_str(), ratio, goal.most, ratio <= goal.most ? "met" : "MISSED",
+                    Median(a.cpuSeconds) / Median(b.cpuSeconds),
                     static_cast<double>(Median(a.peakKb)) / static_cast<double>(Median(b.peakKb)));
     }
     XCloseDisplay(display);

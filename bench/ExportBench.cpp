@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tintara developers
-// One colour sample export (encode and write, as SAVE does) against a bare
-// libjpeg encode of the same 702 x 540 picture with the same settings written
-// with stdio, in one run. Goal: at most 1.2 times. The export flushes the
-// file to disk before it replaces the target, and the folder after, so a bare
-// encode flushed the same way is measured too.
+// One colour sample export (encode and write whole, as SAVE does) against a
+// bare one in the same run, in turns: plain libjpeg encodes the same 702 x 540
+// picture with the same settings into memory, and POSIX calls write it with
+// the same flushes: an unnamed file in the folder, written and flushed, linked
+// under a temporary name and renamed over the target, then the folder flushed.
+// Goal: at most 1.1 times. The encodes alone are shown too, to tell the
+// codec's share from the file system's.
 // Usage: export-bench [RUNS] [FOLDER]
 #include "ColourSample.h"
 #include "Timing.h"
@@ -14,8 +16,6 @@
 
 #include <jpeglib.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -24,18 +24,21 @@
 
 namespace {
 
-void BareEncode(const std::string& path, const std::vector<unsigned char>& row, bool flush)
+[[noreturn]] void Die(const std::string& what)
 {
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) {
-        std::perror(path.c_str());
-        std::exit(1);
-    }
+    std::perror(what.c_str());
+    std::exit(1);
+}
+
+std::vector<unsigned char> BareEncode(const std::vector<unsigned char>& row)
+{
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
     jpeg_compress_struct codec;
     jpeg_error_mgr errors;
     codec.err = jpeg_std_error(&errors);
     jpeg_create_compress(&codec);
-    jpeg_stdio_dest(&codec, file);
+    jpeg_mem_dest(&codec, &buffer, &size);
     codec.image_width = tintara::SampleWidth;
     codec.image_height = tintara::SampleHeight;
     codec.input_components = 3;
@@ -49,16 +52,39 @@ void BareEncode(const std::string& path, const std::vector<unsigned char>& row, 
         jpeg_write_scanlines(&codec, rows, 1);
     jpeg_finish_compress(&codec);
     jpeg_destroy_compress(&codec);
-    if (flush) {
-        std::fflush(file);
-        fdatasync(fileno(file));
+    std::vector<unsigned char> bytes(buffer, buffer + size);
+    std::free(buffer);
+    return bytes;
+}
+
+// Replaces folder/name with the bytes as the export does, with no more than
+// the calls that need doing.
+void BareWrite(const std::string& folderPath, const std::string& name, const std::vector<unsigned char>& bytes)
+{
+    const int folder = open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        Die(folderPath);
+    const int fd = openat(folder, ".", O_WRONLY | O_TMPFILE | O_CLOEXEC, 0644);
+    if (fd < 0)
+        Die("O_TMPFILE in " + folderPath);
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0)
+            Die("write");
+        done += static_cast<std::size_t>(n);
     }
-    std::fclose(file);
-    if (flush) {
-        const int folder = open(std::filesystem::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY);
-        fsync(folder);
-        close(folder);
-    }
+    if (fdatasync(fd) != 0) // as the export flushes its file
+        Die("fdatasync");
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    const std::string temporary = "." + name + ".new";
+    if (linkat(AT_FDCWD, self.c_str(), folder, temporary.c_str(), AT_SYMLINK_FOLLOW) != 0)
+        Die("linkat");
+    if (renameat(folder, temporary.c_str(), folder, name.c_str()) != 0)
+        Die("renameat");
+    close(fd);
+    if (fsync(folder) != 0)
+        Die("fsync of the folder");
+    close(folder);
 }
 
 } // namespace
@@ -74,26 +100,48 @@ int main(int argc, char** argv)
         row[3 * x + 1] = colour.green;
         row[3 * x + 2] = colour.blue;
     }
-    const std::string exported = (folder / "tintara-export-bench.jpg").string();
-    const std::string bare = (folder / "tintara-bare-bench.jpg").string();
+    const std::string exportedName = "tintara-export-bench.jpg", bareName = "tintara-bare-bench.jpg";
+    const std::string exported = (folder / exportedName).string();
 
-    std::vector<double> exportTimes, bareTimes, flushedTimes;
+    const auto ours = [&] { return Seconds([&] { tintara::writeColourSample(exported, colour); }); };
+    const auto bare = [&] { return Seconds([&] { BareWrite(folder.string(), bareName, BareEncode(row)); }); };
+    const auto oursEncode = [&] { return Seconds([&] { tintara::encodeColourSample(colour); }); };
+    const auto bareEncode = [&] { return Seconds([&] { BareEncode(row); }); };
+
+    // In turns, each first every other time, so that a machine busy with
+    // other work weighs on both alike; the first runs warm the caches.
+    std::vector<double> oursTimes, bareTimes, oursEncodeTimes, bareEncodeTimes;
     for (int i = 0; i < runs + 3; ++i) {
-        const double e = Seconds([&] { tintara::writeColourSample(exported, colour); });
-        const double b = Seconds([&] { BareEncode(bare, row, false); });
-        const double f = Seconds([&] { BareEncode(bare, row, true); });
-        if (i >= 3) { // the first runs warm the caches
-            exportTimes.push_back(e);
+        double a, b, c, d;
+        if (i % 2 == 0) {
+            a = ours();
+            b = bare();
+            c = oursEncode();
+            d = bareEncode();
+        } else {
+            b = bare();
+            a = ours();
+            d = bareEncode();
+            c = oursEncode();
+        }
+        if (i >= 3) {
+            oursTimes.push_back(a);
             bareTimes.push_back(b);
-            flushedTimes.push_back(f);
+            oursEncodeTimes.push_back(c);
+            bareEncodeTimes.push_back(d);
         }
     }
     std::filesystem::remove(exported);
-    std::filesystem::remove(bare);
-    std::printf("export (encode, write, flush, link in place):  median %.2f ms\n", 1000 * Median(exportTimes));
-    std::printf("bare libjpeg encode to a stdio file:           median %.2f ms\n", 1000 * Median(bareTimes));
-    std::printf("bare encode, file and folder flushed as well:  median %.2f ms\n", 1000 * Median(flushedTimes));
-    std::printf("ratio export / bare: %.2f (goal <= 1.2)\n", Median(exportTimes) / Median(bareTimes));
-    std::printf("ratio export / bare flushed: %.2f\n", Median(exportTimes) / Median(flushedTimes));
+    std::filesystem::remove(folder / bareName);
+    double load[1] = {-1};
+    getloadavg(load, 1);
+    std::printf("in %s, %d runs each, load average (1 min) %.1f on %ld cores\n", folder.c_str(), runs, load[0],
+                sysconf(_SC_NPROCESSORS_ONLN));
+    std::printf("export (encode, write, flush, link in place):  median %.2f ms\n", 1000 * Median(oursTimes));
+    std::printf("bare libjpeg + POSIX, the same flushes:        median %.2f ms\n", 1000 * Median(bareTimes));
+    std::printf("  of which the encodes alone: ours %.2f ms, bare %.2f ms\n", 1000 * Median(oursEncodeTimes),
+                1000 * Median(bareEncodeTimes));
+    const double ratio = Median(oursTimes) / Median(bareTimes);
+    std::printf("ratio export / bare: %.3f (goal <= 1.1) %s\n", ratio, ratio <= 1.1 ? "met" : "MISSED");
     return 0;
 }

@@ -132,6 +132,10 @@ void ColourExchange::showMenu(PlaceId place, QPoint globalPosition)
     if (entersColours)
         menu.addAction(QStringLiteral("Enter colour\u2026"), this, [this, place] { enterColour(place); });
     menu.addAction(QStringLiteral("Mix from the paints"), this, [this, colour] { m_matching.match(colour); });
+    if (place.kind == Place::Strip) {
+        menu.addSeparator();
+        menu.addAction(QStringLiteral("Pick from screen"), this, [this] { m_picking.pickFromScreen(); });
+    }
     if (place.kind == Place::Swatch) {
         menu.addSeparator();
         menu.addAction(QStringLiteral("Save swatches as palette\u2026"), this, [this] { saveSwatchesAsPalette(); });

@@ -258,6 +258,8 @@ void MainWindow::createShortcuts()
          }},
         {QKeySequence(Qt::CTRL | Qt::Key_M), [this] { m_matching->match(m_model.colourAt({Place::Structure})); }},
         {QKeySequence(Qt::CTRL | Qt::Key_L), [this] { m_exchange->enterColour(); }},
+        {QKeySequence(Qt::Key_L), [this] { m_picking->openLoupe(); }},
+        {QKeySequence(Qt::Key_P), [this] { m_picking->pickFromScreen(); }},
         {QKeySequence::Copy, [this] { m_exchange->copyStructureColour(); }},
         {QKeySequence::Paste, [this] { m_exchange->paste(); }},
     };

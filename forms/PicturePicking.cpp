@@ -3,29 +3,118 @@
 #include "PicturePicking.h"
 
 #include "CanvasImage.h"
+#include "ErrorBox.h"
+#include "FullResolution.h"
+#include "PictureFit.h"
+#include "PictureLoupe.h"
+#include "ScreenPicker.h"
 #include "ColourConversion.h"
 #include "Dialogs.h"
 #include "ModelEditor.h"
 #include "PictureKinds.h"
 #include "PictureLoader.h"
 
+#include <QCursor>
 #include <QWidget>
+#include <QtConcurrent>
 
 namespace tintara {
+namespace {
+
+// The loupe's pixels from the picture at full resolution.
+class FullResolutionSource : public LoupeSource {
+public:
+    explicit FullResolutionSource(std::shared_ptr<FullResolutionPicture> picture) : m_picture(std::move(picture)) {}
+    QSize size() const override { return m_picture->size(); }
+    QImage readyPixels(const QRect& area) override { return m_picture->cachedRegion(area); }
+    QImage slowPixels(const QRect& area, const std::atomic<bool>& stop) override
+    {
+        return m_picture->region(area, ReadControl{&stop, {}});
+    }
+
+private:
+    std::shared_ptr<FullResolutionPicture> m_picture;
+};
+
+// The view's own pixels, for a picture that has no other (the start chart) or
+// until the full-resolution one is open.
+class ViewSource : public LoupeSource {
+public:
+    explicit ViewSource(QImage view) : m_view(std::move(view)) {}
+    QSize size() const override { return m_view.size(); }
+    QImage readyPixels(const QRect& area) override { return m_view.copy(area); }
+
+private:
+    QImage m_view;
+};
+
+} // namespace
 
 PicturePicking::PicturePicking(ModelEditor& editor, CanvasImage* view, QWidget* window)
     : QObject(window), m_editor(editor), m_view(view), m_window(window), m_colourDialog(new ColourDialog(window)),
-      m_openDialog(new OpenFileDialog(window))
+      m_openDialog(new OpenFileDialog(window)), m_loupe(new PictureLoupe(view)), m_screen(new ScreenPicker(this))
 {
     m_openDialog->setFilter(openDialogFilter());
     // Every button picks.
     connect(view, &CanvasImage::pressed, this, [this](Qt::MouseButton, QPoint at) { pickAt(at); });
+    connect(m_loupe, &PictureLoupe::picked, this, &PicturePicking::pick);
+    connect(m_screen, &ScreenPicker::picked, this, &PicturePicking::pick);
+    connect(m_screen, &ScreenPicker::failed, this, [](const QString& message) { showErrorBox(message); });
+    connect(&m_fullOpening, &QFutureWatcherBase::finished, this, [this] {
+        if (!m_fullOpening.isCanceled())
+            m_full = m_fullOpening.result();
+        emit fullResolutionSettled();
+    });
+}
+
+void PicturePicking::pick(Colour colour)
+{
+    m_editor.edit(QStringLiteral("Pick"), [colour](WindowModel& model) { model.pick(colour); });
 }
 
 void PicturePicking::pickAt(QPoint at)
 {
-    const Colour colour = fromQColor(m_view->canvas().pixel(at));
-    m_editor.edit(QStringLiteral("Pick"), [colour](WindowModel& model) { model.pick(colour); });
+    pick(fromQColor(m_view->canvas().pixel(at)));
+}
+
+void PicturePicking::openLoupe()
+{
+    const QPointF at = m_view->mapFromGlobal(QCursor::pos());
+    if (!QRectF(m_view->rect()).contains(at))
+        return;
+    const QImage& view = m_view->picture();
+    if (m_full) {
+        const QSize full = m_full->size();
+        const FitRect fit = fitPicture(full.width(), full.height(), view.width(), view.height());
+        m_loupe->setPicture(std::make_shared<FullResolutionSource>(m_full), QRect(fit.x, fit.y, fit.width, fit.height),
+                            view);
+    } else {
+        m_loupe->setPicture(std::make_shared<ViewSource>(view), view.rect(), view);
+    }
+    m_loupe->open(at);
+}
+
+void PicturePicking::pickFromScreen()
+{
+    m_screen->start();
+}
+
+// The picture now shown is opened again at full resolution, off the GUI
+// thread, for the loupe; until then the loupe shows the view's pixels.
+void PicturePicking::pictureShown()
+{
+    m_loupe->close();
+    m_full.reset();
+    m_fullOpening.cancel();
+    const PictureOrigin origin = m_asked;
+    m_fullOpening.setFuture(QtConcurrent::run([origin]() -> std::shared_ptr<FullResolutionPicture> {
+        try {
+            return origin.bytes.isEmpty() ? FullResolutionPicture::open(origin.name)
+                                          : FullResolutionPicture::open(origin.bytes, origin.name);
+        } catch (...) {
+            return nullptr; // the loupe keeps to the view's pixels
+        }
+    }));
 }
 
 void PicturePicking::choosePaletteColour()
@@ -52,6 +141,7 @@ PictureLoader& PicturePicking::loader()
         connect(m_loader, &PictureLoader::loaded, this, [this](const QImage& view) {
             m_view->raster() = view;
             m_view->update();
+            pictureShown();
         });
     }
     return *m_loader;
@@ -59,11 +149,13 @@ PictureLoader& PicturePicking::loader()
 
 void PicturePicking::showPictureFile(const QString& fileName)
 {
+    m_asked = {fileName, {}};
     loader().load(fileName);
 }
 
 void PicturePicking::showPictureBytes(const QByteArray& bytes, const QString& name)
 {
+    m_asked = {name, bytes};
     loader().load(bytes, name);
 }
 

@@ -2,9 +2,14 @@
 // SPDX-FileCopyrightText: 2026 The Tintara developers
 #pragma once
 
+#include <QFutureWatcher>
 #include <QList>
 #include <QObject>
 #include <QUrl>
+
+#include "Colour.h"
+
+#include <memory>
 
 class CanvasImage;
 class ColourDialog;
@@ -13,11 +18,15 @@ class QWidget;
 
 namespace tintara {
 
+class FullResolutionPicture;
 class ModelEditor;
 class PictureLoader;
+class PictureLoupe;
+class ScreenPicker;
 
 // Picking colours: pictures opened, dropped or pasted into the view, a click
-// on the view, and the colour dialog behind PALETTE.
+// on the view, the loupe over it at the picture's full resolution, picking
+// from anywhere on the screen, and the colour dialog behind PALETTE.
 class PicturePicking : public QObject {
     Q_OBJECT
 public:
@@ -33,9 +42,27 @@ public:
     void showPictureFile(const QString& fileName);
     // A picture held in memory; name stands for it in errors.
     void showPictureBytes(const QByteArray& bytes, const QString& name);
+    // The loupe on the picture pixel under the pointer, when the pointer is over the view.
+    void openLoupe();
+    void pickFromScreen();
+    PictureLoupe* loupe() const { return m_loupe; }
+    ScreenPicker* screenPicker() const { return m_screen; }
+    // The picture shown, at full resolution, once it is open; null before.
+    const std::shared_ptr<FullResolutionPicture>& fullResolution() const { return m_full; }
+
+signals:
+    // The full-resolution picture of the picture shown is open (or could not be).
+    void fullResolutionSettled();
 
 private:
+    // What the last picture asked for was read from.
+    struct PictureOrigin {
+        QString name;
+        QByteArray bytes; // empty for a file
+    };
     void pickAt(QPoint at);
+    void pick(Colour colour);
+    void pictureShown();
     PictureLoader& loader();
 
     ModelEditor& m_editor;
@@ -44,6 +71,11 @@ private:
     ColourDialog* m_colourDialog;
     OpenFileDialog* m_openDialog;
     PictureLoader* m_loader = nullptr;
+    PictureLoupe* m_loupe;
+    ScreenPicker* m_screen;
+    PictureOrigin m_asked;
+    std::shared_ptr<FullResolutionPicture> m_full;
+    QFutureWatcher<std::shared_ptr<FullResolutionPicture>> m_fullOpening;
 };
 
 } // namespace tintara

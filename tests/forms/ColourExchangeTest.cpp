@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tintara developers
 // Colours in and out of the main window: context menus, the clipboard, keys,
 // dropped colours, palette files and what assistive technologies are told.
+#include "ColourText.h"
 #include "ErrorBoxRecorder.h"
 #include "HelpDialog.h"
 #include "MainWindowFixture.h"
@@ -82,18 +83,26 @@ protected:
 
 TEST_F(ColourExchangeTest, EveryColourPlaceHasItsMenuAndThePictureNone)
 {
+    // The notations to copy, each checked against references of its own.
+    const auto Copies = [](Colour c) {
+        QStringList copies;
+        for (const std::string& text : {hexText(c), cssRgbText(c), hslText(c), oklchText(c)})
+            copies << QStringLiteral("Copy ") + QString::fromStdString(text);
+        return copies;
+    };
+    const QString Mix = QStringLiteral("Mix from the paints");
     const struct {
         const char* place;
         QStringList entries;
     } cases[] = {
-        {"Panel18", {"Copy #00997D", "Copy rgb(0, 153, 125)", "Paste colour", "-", "Save swatches as palette\u2026",
-                     "Load palette\u2026", "Reset to the start colours"}},
-        {"Panel8", {"Copy #EA31B7", "Copy rgb(234, 49, 183)", "Paste colour", "-", "Save swatches as palette\u2026",
-                    "Load palette\u2026", "Reset to the start colours"}},
-        {"Panel12", {"Copy #FFFF00", "Copy rgb(255, 255, 0)", "Paste colour"}},
-        {"Panel15", {"Copy #7F7F7F", "Copy rgb(127, 127, 127)", "Paste colour"}},
-        {"Panel16", {"Copy #CF9E8F", "Copy rgb(207, 158, 143)"}},
-        {"Image2", {"Copy #FFFFFF", "Copy rgb(255, 255, 255)"}},
+        {"Panel18", Copies(makeColour(0, 153, 125)) + QStringList{"Paste colour", "Enter colour\u2026", Mix, "-",
+                     "Save swatches as palette\u2026", "Load palette\u2026", "Reset to the start colours"}},
+        {"Panel8", Copies(makeColour(234, 49, 183)) + QStringList{"Paste colour", "Enter colour\u2026", Mix, "-",
+                    "Save swatches as palette\u2026", "Load palette\u2026", "Reset to the start colours"}},
+        {"Panel12", Copies(colours::yellow) + QStringList{"Paste colour", "Enter colour\u2026", Mix}},
+        {"Panel15", Copies(makeColour(127, 127, 127)) + QStringList{"Paste colour", "Enter colour\u2026", Mix}},
+        {"Panel16", Copies(makeColour(207, 158, 143)) + QStringList{Mix}},
+        {"Image2", Copies(colours::white) + QStringList{"Enter colour\u2026", Mix, "-", "Pick from screen"}},
     };
     for (const auto& c : cases) {
         WithMenuOf(c.place, [&](QMenu* menu) {

@@ -13,6 +13,7 @@
 #include "ModelEditor.h"
 #include "PaintMatching.h"
 #include "PaletteFile.h"
+#include "PaletteLoadText.h"
 #include "PicturePicking.h"
 #include "ReplaceQuestion.h"
 
@@ -251,6 +252,9 @@ void ColourExchange::loadPalette()
         return;
     const std::vector<Colour> colours = readPaletteFile(m_paletteOpenDialog->fileName());
     m_editor.edit(QStringLiteral("Load palette"), [&colours](WindowModel& model) { model.loadSwatches(colours); });
+    // A palette of another size than the swatches' fills what it can: said, not silently.
+    if (const std::string said = paletteLoadText(colours.size(), SwatchCount); !said.empty())
+        showInformationBox(QString::fromStdString(said));
 }
 
 } // namespace tintara

@@ -372,10 +372,72 @@ TEST_F(ColourExchangeTest, APaletteFillsTheSwatchesInOrderAndLeavesTheRest)
         dialog.setFileName(path);
         return true;
     });
+    testing_support::ErrorBoxRecorder boxes;
     WithMenuOf("Panel40", [](QMenu* menu) { Choose(menu, QStringLiteral("Load palette\u2026")); });
     EXPECT_EQ(ColourOf("Panel8"), makeColour(1, 2, 3));
     EXPECT_EQ(ColourOf("Panel18"), makeColour(4, 5, 6));
     EXPECT_EQ(ColourOf("Panel20"), makeColour(0, 160, 90)); // as before
+    ASSERT_EQ(boxes.boxes.size(), 1u) << "said once, not silently";
+    EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("Loaded 2 colours into the first 2 swatches."));
+
+    // A larger palette: its first 22 colours, said too.
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("GIMP Palette\n");
+    for (int i = 0; i < 256; ++i)
+        file.write(QByteArray::number(i) + " 0 0\n");
+    file.close();
+    WithMenuOf("Panel40", [](QMenu* menu) { Choose(menu, QStringLiteral("Load palette\u2026")); });
+    EXPECT_EQ(ColourOf("Panel58"), makeColour(21, 0, 0));
+    ASSERT_EQ(boxes.boxes.size(), 2u);
+    EXPECT_EQ(boxes.boxes[1].text, QStringLiteral("Loaded the first 22 of 256 colours."));
+}
+
+TEST_F(ColourExchangeTest, PastingSaysWhenTheClipboardHoldsNothingUsableAndOpensTheFirstOfSeveralFiles)
+{
+    testing_support::ErrorBoxRecorder boxes;
+    SetClipboardText(QStringLiteral("hello world"));
+    const std::vector<Colour> before = AllColours();
+    Key(QKeySequence::Paste);
+    EXPECT_EQ(AllColours(), before);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_TRUE(boxes.boxes[0].text.contains(QStringLiteral("no colour"))) << boxes.boxes[0].text.toStdString();
+
+    // Two file names, one a line, as file managers copy them: the first opens, as a drop does.
+    const QString first = QStringLiteral(TINTARA_FIXTURES "/quadrants.png");
+    SetClipboardText(first + QStringLiteral("\n") + QStringLiteral(TINTARA_FIXTURES "/quadrants.jpg\n"));
+    Key(QKeySequence::Paste);
+    WaitForPicture();
+    EXPECT_EQ(boxes.boxes.size(), 1u) << "no error box naming the whole text";
+    EXPECT_EQ(Get<OpenFileDialog>("OpenDialog1")->fileName(), first);
+}
+
+TEST_F(ColourExchangeTest, DropsAreTakenAsACopy)
+{
+    QWidget* widget = Get("Panel24");
+    const QPoint at = widget->mapTo(form.get(), widget->rect().center());
+    QMimeData data;
+    data.setColorData(QColor(10, 20, 30));
+    const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+    QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+    enter.setDropAction(Qt::MoveAction); // what a source proposes
+    QCoreApplication::sendEvent(form.get(), &enter);
+    EXPECT_EQ(enter.dropAction(), Qt::CopyAction);
+    QDragMoveEvent move(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form.get(), &move);
+    EXPECT_TRUE(move.isAccepted());
+    EXPECT_EQ(move.dropAction(), Qt::CopyAction);
+    QDropEvent drop(QPointF(at), offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form.get(), &drop);
+    EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
+    EXPECT_EQ(ColourOf("Panel24"), makeColour(10, 20, 30));
+
+    // A file too, however the source proposes it.
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(QStringLiteral(TINTARA_FIXTURES "/quadrants.png"))});
+    QDropEvent fileDrop(QPointF(at), offered, &files, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form.get(), &fileDrop);
+    EXPECT_EQ(fileDrop.dropAction(), Qt::CopyAction);
+    WaitForPicture();
 }
 
 TEST_F(ColourExchangeTest, AFileThatIsNoPaletteIsNamedAndChangesNothing)

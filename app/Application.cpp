@@ -9,6 +9,6 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
 bool Application::notify(QObject* receiver, QEvent* event)
 {
     bool handled = false;
-    runHandler([&] { handled = QApplication::notify(receiver, event); });
+    tintara::runHandler([&] { handled = QApplication::notify(receiver, event); });
     return handled;
 }

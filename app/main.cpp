@@ -35,7 +35,7 @@ int main(int argc, char** argv)
         form = std::make_unique<tintara::MainWindow>();
         form->keepColoursIn(tintara::KeptColoursFile::defaultFolder());
     } catch (const std::exception& e) {
-        QMessageBox::critical(nullptr, QStringLiteral("Application Error"), errorBoxText(QString::fromUtf8(e.what())));
+        QMessageBox::critical(nullptr, QStringLiteral("Application Error"), tintara::errorBoxText(QString::fromUtf8(e.what())));
         return 1;
     }
     form->show();

@@ -6,12 +6,13 @@
 
 #include <QObject>
 
-class OpenFileDialog;
-class QuestionBox;
 class QWidget;
-class SaveFileDialog;
 
 namespace tintara {
+
+class QuestionBox;
+class OpenFileDialog;
+class SaveFileDialog;
 
 class ModelDisplay;
 class ModelEditor;

@@ -10,10 +10,11 @@
 
 #include <memory>
 
-class ColourPlaceWidget;
-class QuestionBox;
 
 namespace tintara {
+
+class QuestionBox;
+class ColourPlaceWidget;
 
 struct ButtonDesign;
 struct ColourPanelDesign;

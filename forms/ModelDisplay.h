@@ -10,14 +10,15 @@
 
 #include <QString>
 
+class QLabel;
+class QWidget;
+
+namespace tintara {
+
 class CanvasImage;
 class ColourPanel;
 class ColourPlaceWidget;
-class QLabel;
-class QWidget;
 class ValueColumnWidget;
-
-namespace tintara {
 
 // Shows the window's model on its controls: colour places with what they say
 // to assistive technologies, the value columns, the bars and the carrying

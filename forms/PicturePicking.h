@@ -11,12 +11,13 @@
 
 #include <memory>
 
-class CanvasImage;
-class ColourDialog;
-class OpenFileDialog;
 class QWidget;
 
 namespace tintara {
+
+class CanvasImage;
+class ColourDialog;
+class OpenFileDialog;
 
 class FullResolutionPicture;
 class ModelEditor;

@@ -4,11 +4,11 @@
 
 #include <QString>
 
-class QuestionBox;
 class QWidget;
 
 namespace tintara {
 
+class QuestionBox;
 // Asks over window before an existing file is replaced with `replacement`
 // ("the new colour sample"); true to go on.
 bool mayReplace(QuestionBox& question, QWidget* window, const QString& fileName, const QString& replacement);

@@ -6,11 +6,12 @@
 
 #include <QObject>
 
-class QuestionBox;
-class SaveFileDialog;
 class QWidget;
 
 namespace tintara {
+
+class QuestionBox;
+class SaveFileDialog;
 
 // SAVE: a colour written as a sample file, under a name the user chooses.
 class SampleSaving : public QObject {

@@ -15,7 +15,7 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     // A real message box would wait for a click that never comes: an error box
     // that a test did not ask for fails that test instead.
-    setErrorBoxPresenter([](const QString& title, const QString& text) {
+    tintara::setErrorBoxPresenter([](const QString& title, const QString& text) {
         ADD_FAILURE() << "unexpected error box \"" << title.toStdString() << "\": " << text.toStdString();
     });
     return RUN_ALL_TESTS();

@@ -5,6 +5,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+namespace tintara {
+
 namespace {
 
 QAccessibleInterface* alertAccessible(const QString& className, QObject* object)
@@ -29,3 +31,5 @@ void AlertLabel::showEvent(QShowEvent* event)
     QAccessibleEvent alert(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
 }
+
+} // namespace tintara

@@ -4,6 +4,8 @@
 
 #include <QLabel>
 
+namespace tintara {
+
 // A label that comes and goes to tell the user something: assistive
 // technologies know it as an alert and are told each time it appears.
 class AlertLabel : public QLabel {
@@ -14,3 +16,5 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
 };
+
+} // namespace tintara

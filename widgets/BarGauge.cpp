@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-using namespace tintara;
+namespace tintara {
 
 BarGauge::BarGauge(QWidget* parent) : QWidget(parent) {}
 
@@ -53,3 +53,5 @@ void BarGauge::paintEvent(QPaintEvent*)
     painter.setPen(Qt::black);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
+
+} // namespace tintara

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QWidget>
 
+namespace tintara {
+
 // A vertical bar gauge: a white field with a single black border, filled from
 // the bottom in the bar colour by the share of value() in minimum()..maximum().
 // It shows no text.
@@ -34,3 +36,5 @@ private:
     int m_value = 0;
     QColor m_barColor = Qt::black;
 };
+
+} // namespace tintara

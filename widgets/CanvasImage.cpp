@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace tintara {
+
 void Canvas::fillRect(const QRect& rect)
 {
     QPainter painter(&m_raster);
@@ -44,3 +46,5 @@ void CanvasImage::mousePressEvent(QMouseEvent* event)
     ColourPlaceWidget::mousePressEvent(event);
     emit pressed(event->button(), event->position().toPoint());
 }
+
+} // namespace tintara

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QWidget>
 
+namespace tintara {
+
 // The drawing surface of an image control: a 24-bit raster with a brush.
 class Canvas {
 public:
@@ -55,3 +57,5 @@ private:
     QImage m_raster;
     Canvas m_canvas{m_raster};
 };
+
+} // namespace tintara

@@ -5,8 +5,12 @@
 #include <QScreen>
 #include <QWidget>
 
+namespace tintara {
+
 void centreOnScreen(QWidget& window, const QWidget* owner)
 {
     if (const QScreen* screen = owner ? owner->screen() : window.screen())
         window.move(screen->availableGeometry().center() - window.rect().center());
 }
+
+} // namespace tintara

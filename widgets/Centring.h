@@ -4,6 +4,10 @@
 
 class QWidget;
 
+namespace tintara {
+
 // Moves a window to the centre of the available area of its screen, or of
 // its owner's screen when it has an owner.
 void centreOnScreen(QWidget& window, const QWidget* owner = nullptr);
+
+} // namespace tintara

@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QStyleHints>
 
+namespace tintara {
+
 // Tells a click as controls take it: a left press, then a left release
 // inside. A press that moves beyond the platform's drag distance first
 // becomes a drag and makes no click.
@@ -39,3 +41,5 @@ private:
     bool m_pressed = false;
     QPoint m_pressedAt;
 };
+
+} // namespace tintara

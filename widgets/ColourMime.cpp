@@ -10,7 +10,7 @@
 #include <QPixmap>
 #include <QWidget>
 
-using namespace tintara;
+namespace tintara {
 
 QMimeData* colourMimeData(const QColor& colour)
 {
@@ -45,3 +45,5 @@ void startColourDrag(QWidget* source, const QColor& colour)
     drag->setPixmap(swatch);
     drag->exec(Qt::CopyAction);
 }
+
+} // namespace tintara

@@ -9,6 +9,8 @@
 class QMimeData;
 class QWidget;
 
+namespace tintara {
+
 // A colour as it travels between programs, on the clipboard or in a drag:
 // as a colour (application/x-color, which GIMP, Inkscape and KDE read) and as
 // "#RRGGBB" text.
@@ -21,3 +23,5 @@ std::optional<QColor> offeredColour(const QMimeData& data);
 
 // Drags a colour out of a widget, as a copy.
 void startColourDrag(QWidget* source, const QColor& colour);
+
+} // namespace tintara

@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+namespace tintara {
+
 ColourPanel::ColourPanel(QWidget* parent) : ColourPlaceWidget(parent) {}
 
 void ColourPanel::setColor(const QColor& color)
@@ -27,3 +29,5 @@ void ColourPanel::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), m_color);
 }
+
+} // namespace tintara

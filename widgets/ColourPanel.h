@@ -4,6 +4,8 @@
 
 #include "ColourPlaceWidget.h"
 
+namespace tintara {
+
 // A flat panel without bevel. Filled, it paints its colour; otherwise it is
 // transparent and shows its parent. It takes clicks, and its colour can be
 // dragged out.
@@ -25,3 +27,5 @@ private:
     QColor m_color = Qt::white;
     bool m_filled = false;
 };
+
+} // namespace tintara

@@ -4,6 +4,8 @@
 
 #include "ColourMime.h"
 
+namespace tintara {
+
 void ColourPlaceWidget::mousePressEvent(QMouseEvent* event)
 {
     m_clicks.press(*event);
@@ -23,3 +25,5 @@ void ColourPlaceWidget::mouseReleaseEvent(QMouseEvent* event)
     if (m_clicks.release(*event, rect()))
         emit clicked();
 }
+
+} // namespace tintara

@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QWidget>
 
+namespace tintara {
+
 // A place on a window that takes clicks: a left press and release inside it.
 // With dragging on, a press that moves beyond the drag distance drags the
 // place's colour out instead, and makes no click.
@@ -31,3 +33,5 @@ private:
     bool m_dragEnabled = false;
     ClickTracker m_clicks;
 };
+
+} // namespace tintara

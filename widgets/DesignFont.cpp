@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Tintara developers
 #include "DesignFont.h"
 
+namespace tintara {
+
 QFont designFont(const QString& family, int pixelHeight)
 {
     QFont font(family);
@@ -9,3 +11,5 @@ QFont designFont(const QString& family, int pixelHeight)
     font.setPixelSize(pixelHeight);
     return font;
 }
+
+} // namespace tintara

@@ -6,6 +6,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+namespace tintara {
+
 bool ColourDialog::exec(QWidget* parent)
 {
     if (bool confirmed; answered(&confirmed))
@@ -84,3 +86,5 @@ bool SaveFileDialog::exec(QWidget* parent)
     m_fileName = dialog.selectedFiles().constFirst();
     return true;
 }
+
+} // namespace tintara

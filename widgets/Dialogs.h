@@ -8,6 +8,8 @@
 
 #include <functional>
 
+namespace tintara {
+
 // Dialog components: they keep their settings between showings and show the
 // real dialog modally on exec(). A test answers a dialog through
 // setAnswerer(): the answerer runs instead of the dialog, may change its
@@ -87,3 +89,5 @@ private:
 // A filter of "description|patterns|..." pairs as Qt's file dialog names its
 // filters: each entry keeps its text and gains its patterns in brackets.
 QStringList nameFiltersOf(const QString& filter);
+
+} // namespace tintara

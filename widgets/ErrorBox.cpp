@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+namespace tintara {
+
 namespace {
 
 ErrorBoxPresenter& Presenter()
@@ -66,3 +68,5 @@ ErrorBoxPresenter errorBoxPresenter()
 {
     return Presenter();
 }
+
+} // namespace tintara

@@ -7,6 +7,8 @@
 #include <exception>
 #include <functional>
 
+namespace tintara {
+
 // The text shown for an error message: a full stop is appended when the last
 // character's code lies above that of the full stop.
 QString errorBoxText(const QString& message);
@@ -39,3 +41,5 @@ void runHandler(Handler&& handler) noexcept
         showErrorBox(QStringLiteral("Unknown error"));
     }
 }
+
+} // namespace tintara

@@ -4,6 +4,8 @@
 
 #include <QMessageBox>
 
+namespace tintara {
+
 bool QuestionBox::exec(QWidget* parent)
 {
     if (bool confirmed; answered(&confirmed))
@@ -14,3 +16,5 @@ bool QuestionBox::exec(QWidget* parent)
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
+
+} // namespace tintara

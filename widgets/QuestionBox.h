@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace tintara {
+
 // A question answered Yes or No, No being the default: Enter and Esc answer
 // No, Alt+Y answers Yes. It keeps its text between showings, and a test
 // answers it through setAnswerer() like the dialogs.
@@ -22,3 +24,5 @@ public:
 private:
     QString m_text;
 };
+
+} // namespace tintara

@@ -7,6 +7,8 @@
 
 #include <cstring>
 
+namespace tintara {
+
 QImage loadRawImage(const QString& path, QSize size, QImage::Format format)
 {
     QImage image(size, format);
@@ -28,3 +30,5 @@ QImage loadRawImage(const QString& path, QSize size, QImage::Format format)
         std::memcpy(image.scanLine(y), data.constData() + rowBytes * y, static_cast<std::size_t>(rowBytes));
     return image;
 }
+
+} // namespace tintara

@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+namespace tintara {
+
 RectangleShape::RectangleShape(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -22,3 +24,5 @@ void RectangleShape::paintEvent(QPaintEvent*)
     for (const QRect& side : {QRect(0, 0, w, 1), QRect(0, h - 1, w, 1), QRect(0, 0, 1, h), QRect(w - 1, 0, 1, h)})
         painter.fillRect(side, Qt::black);
 }
+
+} // namespace tintara

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+namespace tintara {
+
 // A rectangle with a white fill and a one-pixel black outline. It lies beneath
 // its windowed siblings and lets clicks through.
 class RectangleShape : public QWidget {
@@ -14,3 +16,5 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
+
+} // namespace tintara

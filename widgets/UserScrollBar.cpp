@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+namespace tintara {
+
 UserScrollBar::UserScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent)
 {
     setSingleStep(1);
@@ -41,3 +43,5 @@ void UserScrollBar::focusOutEvent(QFocusEvent* event)
     QScrollBar::focusOutEvent(event);
     update();
 }
+
+} // namespace tintara

@@ -4,6 +4,8 @@
 
 #include <QScrollBar>
 
+namespace tintara {
+
 // A vertical slider that tells the user's scrolling from code: userScrolled
 // is emitted for every user action (arrow, trough, drag, keys, wheel) and at
 // the end of a drag, never when code sets the position. It carries the new
@@ -26,3 +28,5 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 };
+
+} // namespace tintara

@@ -12,7 +12,7 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 
-using namespace tintara;
+namespace tintara {
 
 namespace {
 
@@ -124,3 +124,5 @@ void ValueColumnWidget::showValue()
     QAccessibleValueChangeEvent event(m_slider, m_gauge->value());
     QAccessible::updateAccessibility(&event);
 }
+
+} // namespace tintara

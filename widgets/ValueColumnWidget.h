@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+namespace tintara {
+
 class BarGauge;
 class ColourPanel;
 class QLabel;
@@ -53,3 +55,5 @@ private:
     ColourPanel* m_paint = nullptr;
     UserScrollBar* m_slider;
 };
+
+} // namespace tintara

@@ -42,7 +42,7 @@ int largestIconImage(QIODevice& device)
 
 } // namespace
 
-DecodedPicture readWithQt(QIODevice& device, const ReadContext& context)
+QImage readQtImage(QIODevice& device, const ReadContext& context)
 {
     const int iconImage = largestIconImage(device);
     QImageReader reader(&device);
@@ -58,7 +58,12 @@ DecodedPicture readWithQt(QIODevice& device, const ReadContext& context)
     if (image.isNull() || image.width() <= 0 || image.height() <= 0)
         context.fail();
     context.checkCancelled();
+    return image;
+}
 
+DecodedPicture readWithQt(QIODevice& device, const ReadContext& context)
+{
+    QImage image = readQtImage(device, context);
     DecodedPicture picture;
     picture.storedSize = image.size();
     const QSize target = decodeTarget(image.size(), 1, context.view());

@@ -15,4 +15,7 @@ namespace tintara {
 // shrunk. Throws PictureError.
 DecodedPicture readWithQt(QIODevice& device, const ReadContext& context);
 
+// The same picture decoded whole at its full size, as Qt hands it over.
+QImage readQtImage(QIODevice& device, const ReadContext& context);
+
 } // namespace tintara

@@ -70,7 +70,7 @@ PixelImage upright(const PixelImage& stored, int orientation)
     orientation = normalOrientation(orientation);
     if (orientation == 1)
         return stored;
-    const int w = stored.size.width(), h = stored.size.height(), c = stored.channels;
+    const int w = stored.size.width(), c = stored.channels;
     PixelImage result;
     result.size = uprightSize(stored.size, orientation);
     result.channels = c;

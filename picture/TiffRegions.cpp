@@ -50,8 +50,9 @@ public:
         pixels.pixels.resize(stride * area.height());
         TIFFRGBAImage& image = m_rgba.image;
         // libtiff's RGBA reading starts a row at the wrong column when its
-        // samples are not bytes: those rows are read whole and cut here.
-        const bool cutByLibtiff = image.bitspersample == 8;
+        // samples are not bytes, and when its planes are stored apart: those
+        // rows are read whole and cut here.
+        const bool cutByLibtiff = image.bitspersample == 8 && image.isContig;
         const int left = cutByLibtiff ? area.left() : 0;
         const int width = cutByLibtiff ? area.width() : storedSize.width();
         const int band = static_cast<int>(std::clamp<qint64>(BandPixels / width, 1, area.height()));

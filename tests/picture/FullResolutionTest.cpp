@@ -152,6 +152,9 @@ TEST(FullResolutionTest, TiffsLikeLibtiff)
         {"detail-tiled.tif", Libtiff, 0},
         {"tiff-16.tif", Libtiff, 0},
         {"tiff-jpeg.tif", Libtiff, 1},
+        {"tiff-one-strip.tif", Libtiff, 0},
+        {"tiff-separate.tif", Libtiff, 0},
+        {"tiff-separate-tiled.tif", Libtiff, 0},
     });
 }
 

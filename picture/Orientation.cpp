@@ -4,6 +4,7 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 
 namespace tintara {
@@ -55,12 +56,21 @@ QSize uprightSize(QSize stored, int orientation)
     return swapsSides(normalOrientation(orientation)) ? stored.transposed() : stored;
 }
 
+QRect storedRect(const QRect& upright, QSize stored, int orientation)
+{
+    orientation = normalOrientation(orientation);
+    const QPoint a = storedPoint(upright.topLeft(), stored, orientation);
+    const QPoint b = storedPoint(upright.bottomRight(), stored, orientation);
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+}
+
 PixelImage upright(const PixelImage& stored, int orientation)
 {
     orientation = normalOrientation(orientation);
     if (orientation == 1)
         return stored;
-    const int w = stored.size.width(), h = stored.size.height(), c = stored.channels;
+    const int w = stored.size.width(), c = stored.channels;
     PixelImage result;
     result.size = uprightSize(stored.size, orientation);
     result.channels = c;
@@ -68,17 +78,8 @@ PixelImage upright(const PixelImage& stored, int orientation)
     const int uw = result.size.width(), uh = result.size.height();
     for (int y = 0; y < uh; ++y) {
         for (int x = 0; x < uw; ++x) {
-            // Where the upright pixel (x, y) is stored.
-            int sx = x, sy = y;
-            switch (orientation) {
-            case 2: sx = w - 1 - x; break;
-            case 3: sx = w - 1 - x, sy = h - 1 - y; break;
-            case 4: sy = h - 1 - y; break;
-            case 5: sx = y, sy = x; break;
-            case 6: sx = y, sy = h - 1 - x; break;
-            case 7: sx = w - 1 - y, sy = h - 1 - x; break;
-            case 8: sx = w - 1 - y, sy = x; break;
-            }
+            const QPoint from = storedPoint(QPoint(x, y), stored.size, orientation);
+            const int sx = from.x(), sy = from.y();
             std::memcpy(&result.pixels[(std::size_t(y) * uw + x) * c], &stored.pixels[(std::size_t(sy) * w + sx) * c],
                         static_cast<std::size_t>(c));
         }

@@ -5,6 +5,8 @@
 #include "AreaShrinker.h"
 
 #include <QByteArray>
+#include <QPoint>
+#include <QRect>
 #include <QSize>
 
 namespace tintara {
@@ -22,6 +24,27 @@ int exifOrientation(const QByteArray& tiff);
 
 // The size of the upright picture.
 QSize uprightSize(QSize stored, int orientation);
+
+// Where the upright pixel p of a picture stored at `stored` size is stored
+// (orientation already normal).
+inline QPoint storedPoint(QPoint p, QSize stored, int orientation)
+{
+    const int x = p.x(), y = p.y(), w = stored.width(), h = stored.height();
+    switch (orientation) {
+    case 2: return {w - 1 - x, y};
+    case 3: return {w - 1 - x, h - 1 - y};
+    case 4: return {x, h - 1 - y};
+    case 5: return {y, x};
+    case 6: return {y, h - 1 - x};
+    case 7: return {w - 1 - y, h - 1 - x};
+    case 8: return {w - 1 - y, x};
+    }
+    return p;
+}
+
+// The rectangle, as stored, that holds the pixels of a rectangle of the
+// upright picture.
+QRect storedRect(const QRect& upright, QSize stored, int orientation);
 
 // The stored pixels turned and mirrored upright.
 PixelImage upright(const PixelImage& stored, int orientation);

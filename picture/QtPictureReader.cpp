@@ -70,7 +70,7 @@ QImage decodeWithQt(const QByteArray& bytes)
 
 } // namespace
 
-DecodedPicture readWithQt(QIODevice& device, const ReadContext& context)
+QImage readQtImage(QIODevice& device, const ReadContext& context)
 {
     // Qt's decoders cannot be stopped: they run where a stop can leave them,
     // on bytes of their own.
@@ -79,7 +79,12 @@ DecodedPicture readWithQt(QIODevice& device, const ReadContext& context)
     if (image.isNull() || image.width() <= 0 || image.height() <= 0)
         context.fail();
     context.checkCancelled();
+    return image;
+}
 
+DecodedPicture readWithQt(QIODevice& device, const ReadContext& context)
+{
+    QImage image = readQtImage(device, context);
     DecodedPicture picture;
     picture.storedSize = image.size();
     const QSize target = decodeTarget(image.size(), 1, context.view());

@@ -40,6 +40,8 @@ public:
     }
 
     const QString& fileName() const { return m_fileName; }
+    // For a read nested in this one, stopped with it.
+    const ReadControl& control() const { return m_control; }
     // The size of the view the picture is fitted into.
     QSize view() const { return m_view; }
     bool cancelled() const noexcept { return m_control.cancel && m_control.cancel->load(std::memory_order_relaxed); }

@@ -3,6 +3,7 @@
 #include "TiffReader.h"
 
 #include "PictureLimits.h"
+#include "TiffDevice.h"
 
 #include <QIODevice>
 
@@ -14,96 +15,6 @@
 
 namespace tintara {
 namespace {
-
-// No single allocation of libtiff's may be larger: damaged headers cannot
-// claim gigabytes.
-constexpr tmsize_t MaxSingleAllocation = tmsize_t(256) << 20;
-
-tmsize_t readProc(thandle_t handle, void* data, tmsize_t size)
-{
-    return static_cast<tmsize_t>(static_cast<QIODevice*>(handle)->read(static_cast<char*>(data), size));
-}
-
-tmsize_t writeProc(thandle_t, void*, tmsize_t)
-{
-    return 0;
-}
-
-toff_t seekProc(thandle_t handle, toff_t offset, int whence)
-{
-    auto* device = static_cast<QIODevice*>(handle);
-    qint64 to = static_cast<qint64>(offset);
-    if (whence == SEEK_CUR)
-        to += device->pos();
-    else if (whence == SEEK_END)
-        to += device->size();
-    if (to < 0 || !device->seek(to))
-        return static_cast<toff_t>(-1);
-    return static_cast<toff_t>(to);
-}
-
-int closeProc(thandle_t)
-{
-    return 0;
-}
-
-toff_t sizeProc(thandle_t handle)
-{
-    return static_cast<toff_t>(static_cast<QIODevice*>(handle)->size());
-}
-
-int mapProc(thandle_t, void**, toff_t*)
-{
-    return 0;
-}
-
-void unmapProc(thandle_t, void*, toff_t) {}
-
-// Errors and warnings are not printed; a failed call says enough.
-int quiet(TIFF*, void*, const char*, const char*, va_list)
-{
-    return 1;
-}
-
-struct TiffCloser {
-    void operator()(TIFF* tiff) const { TIFFClose(tiff); }
-};
-
-struct RgbaImage {
-    TIFFRGBAImage image{};
-    bool begun = false;
-    ~RgbaImage()
-    {
-        if (begun)
-            TIFFRGBAImageEnd(&image);
-    }
-};
-
-std::unique_ptr<TIFF, TiffCloser> open(QIODevice& device)
-{
-    std::unique_ptr<TIFFOpenOptions, void (*)(TIFFOpenOptions*)> options(TIFFOpenOptionsAlloc(), TIFFOpenOptionsFree);
-    if (!options)
-        return {};
-    TIFFOpenOptionsSetMaxSingleMemAlloc(options.get(), MaxSingleAllocation);
-    TIFFOpenOptionsSetErrorHandlerExtR(options.get(), quiet, nullptr);
-    TIFFOpenOptionsSetWarningHandlerExtR(options.get(), quiet, nullptr);
-    // "m": read through the device, never mapped.
-    return std::unique_ptr<TIFF, TiffCloser>(TIFFClientOpenExt("picture", "rm", &device, readProc, writeProc, seekProc,
-                                                               closeProc, sizeProc, mapProc, unmapProc,
-                                                               options.get()));
-}
-
-
-// libtiff hands premultiplied alpha: over white, the colour gains what alpha lacks.
-void overWhite(const uint32_t* in, std::size_t count, std::uint8_t* out)
-{
-    for (std::size_t x = 0; x < count; ++x, ++in, out += 3) {
-        const uint32_t clear = 255 - TIFFGetA(*in);
-        out[0] = static_cast<std::uint8_t>(std::min<uint32_t>(255, TIFFGetR(*in) + clear));
-        out[1] = static_cast<std::uint8_t>(std::min<uint32_t>(255, TIFFGetG(*in) + clear));
-        out[2] = static_cast<std::uint8_t>(std::min<uint32_t>(255, TIFFGetB(*in) + clear));
-    }
-}
 
 // YCbCr stored in blocks of subsampled chroma, which libtiff converts only
 // block row by block row, from whole strips or tiles.
@@ -139,7 +50,7 @@ void readScanlines(TIFF* tiff, TIFFRGBAImage& image, AreaShrinker& shrinker, con
                 context.fail();
         image.put.contig(&image, pixels.data(), 0, 0, static_cast<uint32_t>(width), rows, 0, 0, lines.data());
         for (uint32_t r = 0; r < rows; ++r) {
-            overWhite(pixels.data() + std::size_t(r) * width, std::size_t(width), row.data());
+            rgbaOverWhite(pixels.data() + std::size_t(r) * width, std::size_t(width), row.data());
             shrinker.addRow(static_cast<int>(y + r), row.data());
         }
     }
@@ -162,7 +73,7 @@ void readTiles(TIFF* tiff, TIFFRGBAImage& image, AreaShrinker& shrinker, const R
     TIFFGetField(tiff, TIFFTAG_TILELENGTH, &tileHeight);
     const tmsize_t tileBytes = TIFFTileSize(tiff), tileRowBytes = TIFFTileRowSize(tiff);
     if (tileWidth == 0 || tileHeight == 0 || tileWidth > MaxDeclaredSide || tileHeight > MaxDeclaredSide ||
-        tileBytes <= 0 || tileRowBytes <= 0 || tileBytes > MaxSingleAllocation || !image.put.contig)
+        tileBytes <= 0 || tileRowBytes <= 0 || tileBytes > MaxTiffAllocation || !image.put.contig)
         context.fail();
     // Subsampled tiles are converted whole (libtiff's own way); others a few rows at a time.
     const bool whole = subsampled(tiff, image);
@@ -192,7 +103,7 @@ void readTiles(TIFF* tiff, TIFFRGBAImage& image, AreaShrinker& shrinker, const R
                     image.put.contig(&image, pixels.data(), 0, 0, tileWidth, rows, 0, 0,
                                      raw.data() + std::size_t(s) * std::size_t(tileRowBytes));
                     for (uint32_t r = 0; r < rows; ++r) {
-                        overWhite(pixels.data() + std::size_t(r) * tileWidth, columns, row.data());
+                        rgbaOverWhite(pixels.data() + std::size_t(r) * tileWidth, columns, row.data());
                         shrinker.addBandSpan(static_cast<int>(tileY + s + r), static_cast<int>(x),
                                              static_cast<int>(columns), row.data());
                     }
@@ -227,7 +138,7 @@ void readBands(TIFF* tiff, TIFFRGBAImage& image, AreaShrinker& shrinker, const R
         if (!TIFFRGBAImageGet(&image, pixels.data(), static_cast<uint32_t>(width), rows))
             context.fail();
         for (uint32_t r = 0; r < rows; ++r) {
-            overWhite(pixels.data() + std::size_t(r) * width, std::size_t(width), row.data());
+            rgbaOverWhite(pixels.data() + std::size_t(r) * width, std::size_t(width), row.data());
             shrinker.addRow(static_cast<int>(y + r), row.data());
         }
     }
@@ -250,13 +161,13 @@ bool isTiff(const QByteArray& head)
 
 DecodedPicture readTiff(QIODevice& device, const ReadContext& context)
 {
-    const auto tiff = open(device);
+    const auto tiff = openTiff(device);
     if (!tiff)
         context.fail();
     char message[1024] = {};
     if (!TIFFRGBAImageOK(tiff.get(), message))
         context.fail();
-    RgbaImage rgba;
+    TiffRgbaImage rgba;
     if (!TIFFRGBAImageBegin(&rgba.image, tiff.get(), 1, message))
         context.fail();
     rgba.begun = true;

@@ -14,6 +14,10 @@
 #   with each EXIF or TIFF orientation (exiftool, tiffset), with embedded Adobe
 #   RGB and ProPhoto profiles, progressive, striped and tiled, 16-bit;
 # - an icon holding a small image first and a larger one after it;
+# - detailed pictures of odd sizes for reading rectangles at full resolution:
+#   JPEG (4:2:0, progressive, every EXIF orientation, Adobe RGB), TIFF
+#   (striped, tiled, orientations, Adobe RGB); one-pixel checks with one odd
+#   pixel as PNG and as JPEG of quality 100 without subsampling;
 # and in tests/fuzz/corpus/ the fuzzing seeds: the same features in tiny
 # pictures (fast to decode, so that the fuzzer runs many), with the small
 # fixtures above.
@@ -82,6 +86,29 @@ convert "$work/photo.ppm" -compress lzw -alpha set -channel A -evaluate set 50% 
 
 # The small image first: the largest (48 x 48, the quadrants) is the one to show.
 convert -size 16x16 xc:lime \( -size 48x48 xc:red -fill blue -draw "rectangle 24,0 47,47" \) "$out/two-sizes.ico"
+
+# Detail in every pixel, so that a rectangle read one pixel off shows.
+convert -seed 7 -size 333x251 plasma:fractal -depth 8 "$work/detail.ppm"
+convert "$work/detail.ppm" -quality 90 -sampling-factor 2x2 "$out/detail.jpg"
+convert "$work/detail.ppm" -quality 90 -sampling-factor 2x2 -interlace Plane "$out/detail-progressive.jpg"
+for orientation in 2 3 4 5 6 7 8; do
+  cp "$out/detail.jpg" "$out/detail-orientation-$orientation.jpg"
+  exiftool -q -overwrite_original -n -Orientation=$orientation "$out/detail-orientation-$orientation.jpg"
+done
+convert "$work/detail.ppm" -quality 90 -sampling-factor 2x2 -profile "$profiles/AdobeRGB1998.icc" \
+  "$out/detail-AdobeRGB1998.jpg"
+convert -seed 7 -size 203x151 plasma:fractal -depth 8 -strip -compress lzw "$work/detail.tif"
+tiffcp -c lzw -r 16 "$work/detail.tif" "$out/detail-striped.tif"
+tiffcp -c zip -t -w 64 -l 64 "$work/detail.tif" "$out/detail-tiled.tif"
+for orientation in 6 7; do
+  cp "$out/detail-tiled.tif" "$out/detail-orientation-$orientation.tif"
+  tiffset -s 274 $orientation "$out/detail-orientation-$orientation.tif"
+done
+convert "$work/detail.tif" -compress lzw -profile "$profiles/AdobeRGB1998.icc" "$out/detail-AdobeRGB1998.tif"
+# One-pixel checks of black and white; the pixel at (61, 40) is red.
+convert -size 97x73 pattern:gray50 -fill red -draw "point 61,40" -depth 8 -type TrueColor "$work/checks.ppm"
+convert "$work/checks.ppm" -strip "$out/checks-odd-pixel.png"
+cjpeg -quality 100 -sample 1x1 -outfile "$out/checks-odd-pixel.jpg" "$work/checks.ppm"
 
 # The fuzzing seeds.
 rm -f "$seeds"/*

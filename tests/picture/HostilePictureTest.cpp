@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tintara developers
 // Pictures made to cost far more than their size: each is read within bounded
 // memory, and a stop takes effect while it is read.
+#include "FullResolution.h"
 #include "PictureReader.h"
 #include "TiffReader.h"
 
@@ -163,6 +164,17 @@ TEST(HostilePictureTest, PngExifOrientationIsApplied)
                 EXPECT_EQ(view.pixelColor(corners[q]), colours[c.quadrants[q]]) << "quadrant " << q;
             // Outside the upright picture the view is white.
             EXPECT_EQ(view.pixelColor(turned ? 20 : 175, turned ? 135 : 20), QColor(Qt::white));
+            // At full resolution the picture is upright the same way.
+            const QSize upright = turned ? QSize(40, 80) : QSize(80, 40);
+            const auto picture = FullResolutionPicture::open(Png(stored, ExifChunk(c.orientation, little)),
+                                                             QStringLiteral("exif.png"));
+            ASSERT_EQ(picture->size(), upright);
+            const QImage whole = picture->region(QRect(QPoint(0, 0), upright));
+            ASSERT_EQ(whole.size(), upright);
+            const int w = upright.width(), h = upright.height();
+            const QPoint pixels[4] = {{2, 2}, {w - 3, 2}, {2, h - 3}, {w - 3, h - 3}};
+            for (int q = 0; q < 4; ++q)
+                EXPECT_EQ(whole.pixelColor(pixels[q]), colours[c.quadrants[q]]) << "full resolution, quadrant " << q;
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "CanvasImage.h"
 #include "ErrorBox.h"
 #include "FullResolution.h"
+#include "Loupe.h"
 #include "PictureFit.h"
 #include "PictureLoupe.h"
 #include "ScreenPicker.h"

@@ -29,6 +29,8 @@
 
 #include <stdexcept>
 
+using namespace tintara;
+
 namespace {
 
 using Recorder = tintara::testing_support::ErrorBoxRecorder;

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Tintara developers
 #include "PictureLoader.h"
 
+#include "ReadingPool.h"
+
 #include "ErrorBox.h"
 #include "PictureReader.h"
 
@@ -75,7 +77,7 @@ void PictureLoader::loadWith(Reader reader, const QString& name)
     // On a pool thread. Every outcome, an exception included, is reported,
     // never thrown; a read stopped before its turn or at any step reports none.
     watcher->setFuture(QtConcurrent::run(
-        [reader = std::move(reader), name, flag](QPromise<Outcome>& promise) {
+        &pictureReadingPool(), [reader = std::move(reader), name, flag](QPromise<Outcome>& promise) {
             const auto stopped = [&] { return promise.isCanceled() || flag->load(std::memory_order_relaxed); };
             if (stopped())
                 return;

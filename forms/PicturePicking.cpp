@@ -8,6 +8,7 @@
 #include "Loupe.h"
 #include "PictureFit.h"
 #include "PictureLoupe.h"
+#include "ReadingPool.h"
 #include "ScreenPicker.h"
 #include "ColourConversion.h"
 #include "Dialogs.h"
@@ -108,7 +109,7 @@ void PicturePicking::pictureShown()
     m_full.reset();
     m_fullOpening.cancel();
     const PictureOrigin origin = m_asked;
-    m_fullOpening.setFuture(QtConcurrent::run([origin]() -> std::shared_ptr<FullResolutionPicture> {
+    m_fullOpening.setFuture(QtConcurrent::run(&pictureReadingPool(), [origin]() -> std::shared_ptr<FullResolutionPicture> {
         try {
             return origin.bytes.isEmpty() ? FullResolutionPicture::open(origin.name)
                                           : FullResolutionPicture::open(origin.bytes, origin.name);

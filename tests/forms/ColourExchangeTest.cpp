@@ -254,6 +254,7 @@ TEST_F(ColourExchangeTest, ClipboardContentThatIsNoColourNorPictureChangesNothin
 {
     const QImage picture = Picture();
     const std::vector<Colour> before = AllColours();
+    testing_support::ErrorBoxRecorder boxes;
     for (const char* text : {"hello", "#12345", "transparent", "relative/name.png", ""}) {
         SetClipboardText(QString::fromUtf8(text));
         Key(QKeySequence::Paste);
@@ -264,6 +265,10 @@ TEST_F(ColourExchangeTest, ClipboardContentThatIsNoColourNorPictureChangesNothin
     Key(QKeySequence::Paste);
     EXPECT_EQ(AllColours(), before);
     EXPECT_EQ(Picture(), picture);
+    // Each said briefly, instead of nothing happening.
+    ASSERT_EQ(boxes.boxes.size(), 6u);
+    for (const auto& box : boxes.boxes)
+        EXPECT_EQ(box.text, QStringLiteral("The clipboard holds no colour, picture or file name to paste."));
 }
 
 TEST_F(ColourExchangeTest, ABrokenPictureOnTheClipboardGetsTheMessageAFileWould)
@@ -330,9 +335,20 @@ TEST_F(ColourExchangeTest, SwatchesSaveAsAPaletteAndLoadBack)
     Click("Panel8"); // the big swatch now black
     QStringList asked;
     bool replace = false;
+    // No goes back to the file dialog, the whole name still typed; the user gives up then.
+    bool backAfterNo = false;
+    QStringList shownWith;
     Get<QuestionBox>("replaceQuestion")->setAnswerer([&](QuestionBox& question) {
         asked << question.text();
+        backAfterNo = !replace;
         return replace;
+    });
+    Get<SaveFileDialog>("paletteSaveDialog")->setAnswerer([&](SaveFileDialog& dialog) {
+        shownWith << dialog.fileName();
+        if (std::exchange(backAfterNo, false))
+            return false;
+        dialog.setFileName(palette);
+        return true;
     });
     const auto savedPalette = [&] {
         QFile file(palette + QStringLiteral(".gpl"));
@@ -341,6 +357,7 @@ TEST_F(ColourExchangeTest, SwatchesSaveAsAPaletteAndLoadBack)
     const QByteArray before = savedPalette();
     WithMenuOf("Panel18", [](QMenu* menu) { Choose(menu, QStringLiteral("Save swatches as palette\u2026")); });
     EXPECT_EQ(savedPalette(), before);
+    EXPECT_EQ(shownWith.back(), palette + QStringLiteral(".gpl")) << "No goes back to the file dialog";
     replace = true;
     WithMenuOf("Panel18", [](QMenu* menu) { Choose(menu, QStringLiteral("Save swatches as palette\u2026")); });
     EXPECT_TRUE(savedPalette().contains("  0   0   0\t#000000\n  0 153 125"));
@@ -501,14 +518,14 @@ TEST_F(ColourExchangeTest, ScreenReadersHearNamesColoursAndValues)
     };
     EXPECT_EQ(QAccessible::queryAccessibleInterface(Get("Panel8"))->text(QAccessible::Name), QStringLiteral("Big swatch"));
     EXPECT_EQ(description("Panel8"), QStringLiteral("#EA31B7, red 234, green 49, blue 183"));
-    EXPECT_EQ(description("Panel15"), QStringLiteral("#7F7F7F, red 127, green 127, blue 127"));
+    EXPECT_EQ(description("Panel15"), QStringLiteral("#7F7F7F, red 127, green 127, blue 127, near the CSS colour gray"));
 
     // Kept current as colours change.
     Click("Panel46");
     Click("Panel8");
     EXPECT_EQ(description("Panel8"), QStringLiteral("#000000, red 0, green 0, blue 0"));
     ClickArrow("ScrollBar1", true);
-    EXPECT_EQ(description("Panel15"), QStringLiteral("#807F7F, red 128, green 127, blue 127"));
+    EXPECT_EQ(description("Panel15"), QStringLiteral("#807F7F, red 128, green 127, blue 127, near the CSS colour gray"));
     SetClipboardText(QStringLiteral("#CE7FFB"));
     Key(QKeySequence::Paste);
     EXPECT_EQ(description("Image2"), QStringLiteral("#CE7FFB, red 206, green 127, blue 251"));

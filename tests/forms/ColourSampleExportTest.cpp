@@ -34,13 +34,18 @@ protected:
         });
     }
 
+    // The dialog shown again after No to replacing a file holds the whole name
+    // typed; the window proposes only bare colour numbers.
+    static bool BackAfterNo(const SaveFileDialog& dialog) { return QDir::isAbsolutePath(dialog.fileName()); }
+
     // Answers the save dialog with a name in the scratch folder (or cancels),
     // recording the name it proposed.
     void AnswerSaveDialog(std::optional<QString> name)
     {
         Get<SaveFileDialog>("SaveDialog1")->setAnswerer([this, name](SaveFileDialog& dialog) {
             proposed.push_back(dialog.fileName());
-            if (!name)
+            // Back after No to replacing, the name still typed: the user gives up.
+            if (!name || BackAfterNo(dialog))
                 return false;
             dialog.setFileName(name->startsWith('/') ? *name : folder.filePath(*name));
             return true;
@@ -135,6 +140,8 @@ TEST_F(ColourSampleExportTest, ReplacingAFileAsksFirstAndNoKeepsIt)
     Click("Button3");
     EXPECT_EQ(asked, QStringList{Asking("precious.jpg")});
     EXPECT_EQ(Contents(QStringLiteral("precious.jpg")), Photo);
+    // No went back to the file dialog with the name still typed.
+    EXPECT_EQ(proposed.back(), folder.filePath(QStringLiteral("precious.jpg")));
 
     AnswerReplaceQuestion(true);
     Click("Button5");
@@ -154,6 +161,8 @@ TEST_F(ColourSampleExportTest, TheProposedNameAsksOnceItsFileExists)
 {
     AnswerReplaceQuestion(false);
     Get<SaveFileDialog>("SaveDialog1")->setAnswerer([this](SaveFileDialog& dialog) {
+        if (BackAfterNo(dialog))
+            return false;
         dialog.setFileName(folder.filePath(dialog.fileName())); // the proposal, taken as it is
         return true;
     });

@@ -21,6 +21,8 @@
 
 #include <QThreadPool>
 
+#include "ReadingPool.h"
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -488,7 +490,7 @@ public:
     ~HeldReads()
     {
         release();
-        QThreadPool::globalInstance()->waitForDone();
+        pictureReadingPool().waitForDone();
     }
 
 private:
@@ -516,7 +518,7 @@ TEST_F(PictureViewTest, AReadStoppedBeforeItsTurnNeverStarts)
     ASSERT_NE(loader, nullptr);
     // Every thread of the pool held, as by reads that cannot stop at once.
     HeldReads held;
-    QThreadPool* pool = QThreadPool::globalInstance();
+    QThreadPool* pool = &pictureReadingPool();
     for (int started = 0; pool->tryStart(held.task()); ++started)
         ASSERT_LT(started, 1000) << "the pool takes tasks without end";
 
@@ -548,7 +550,7 @@ TEST_F(PictureViewTest, ClosingTheWindowDoesNotWaitForAReadThatCannotStop)
     // Gone while the read is still held: the window did not wait for it, and told it to stop.
     EXPECT_EQ(held.ended(), 0);
     held.release();
-    QThreadPool::globalInstance()->waitForDone();
+    pictureReadingPool().waitForDone();
     EXPECT_EQ(held.ended(), 1);
     EXPECT_EQ(held.askedToStop(), 1);
 }

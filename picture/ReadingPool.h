@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tintara developers
+#pragma once
+
+class QThreadPool;
+
+namespace tintara {
+
+// The threads that read pictures. Not Qt's global pool: a read may wait for
+// a drawing (a metafile, a Qt decoder) on a thread of its own, and Qt's
+// raster engine hands large fills of that drawing to the global pool, which
+// must then have a thread free.
+QThreadPool& pictureReadingPool();
+
+} // namespace tintara

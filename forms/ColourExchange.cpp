@@ -186,9 +186,14 @@ void ColourExchange::pasteColourOn(PlaceId place)
 
 void ColourExchange::paste()
 {
+    const auto nothingToPaste = [] {
+        showInformationBox(QStringLiteral("The clipboard holds no colour, picture or file name to paste"));
+    };
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    if (!data)
+    if (!data) {
+        nothingToPaste();
         return;
+    }
     const QString name = QStringLiteral("clipboard image");
     for (const QString& format : data->formats()) {
         if (format.startsWith(QLatin1String("image/"))) {
@@ -220,7 +225,7 @@ void ColourExchange::paste()
     else if (text.startsWith(QLatin1String("file:")))
         m_picking.openFiles({QUrl(text)});
     else
-        showInformationBox(QStringLiteral("The clipboard holds no colour, picture or file name to paste"));
+        nothingToPaste();
 }
 
 void ColourExchange::saveSwatchesAsPalette()

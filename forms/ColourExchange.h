@@ -33,7 +33,7 @@ public:
     void showMenu(PlaceId place, QPoint globalPosition);
     void copyStructureColour();
     // Takes what the clipboard holds: a picture into the view, a file as if
-    // dropped, a colour as if picked. Anything else changes nothing.
+    // dropped, a colour as if picked. Anything else changes nothing, and says so.
     void paste();
     // Opens the input for a typed colour; it goes on the place, or where a paste goes.
     void enterColour(std::optional<PlaceId> place = std::nullopt);

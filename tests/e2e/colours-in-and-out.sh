@@ -88,7 +88,7 @@ e2e_expect_colour "swatch 1 after dragging it" "$(swatch_x 1)" 27 00997D
 
 # The swatches saved as a palette through the context menu and its dialog.
 palette=$E2E_WORK/swatches.gpl
-file_through_swatch_menu 2 2 "$palette" # the last two entries: save, load
+file_through_swatch_menu 2 3 "$palette" # the last three entries: save, load, reset
 [ -s "$palette" ] || fail "no palette was saved"
 head -n1 "$palette" | grep -qx "GIMP Palette" || fail "the palette has no GIMP header"
 grep -c '^ *[0-9]\+ \+[0-9]\+ \+[0-9]\+' "$palette" | grep -qx 22 || fail "the palette does not hold 22 colours"
@@ -99,7 +99,7 @@ e2e_click "$(swatch_x 4)" 27
 e2e_click "$(swatch_x 2)" 27
 e2e_grab
 e2e_expect_colour "swatch 2 after carrying" "$(swatch_x 2)" 27 F14E23
-file_through_swatch_menu 2 1 "$palette"
+file_through_swatch_menu 2 2 "$palette"
 e2e_grab
 e2e_expect_colour "swatch 2 after loading the palette" "$(swatch_x 2)" 27 00A05A
 

@@ -32,14 +32,9 @@ expect_shown() { # EXPECTED...
     i=$((i + 1))
   done
 }
+kept_holds() { grep -q -- "$1" "$kept" 2>/dev/null; }
 # Waits until the kept file holds a text, or fails.
-wait_kept() {
-  for _ in $(seq 100); do
-    grep -q -- "$1" "$kept" 2>/dev/null && return 0
-    sleep 0.1
-  done
-  fail "the kept colours never held \"$1\""
-}
+wait_kept() { e2e_until "the kept colours to hold \"$1\"" kept_holds "$1"; }
 
 # A first run shows the design and writes nothing until a change.
 e2e_start_app Tintara "$tintara"
@@ -74,12 +69,15 @@ for round in 1 2 3 4 5; do
   wait "$E2E_APP_PID" 2>/dev/null || true
   E2E_APP_PID=
   e2e_start_app Tintara "$tintara"
-  after=$(shown)
-  [ "$(xdotool search --onlyvisible --name '^Tintara$' | wc -l)" = 1 ] || fail "round $round: a message came up"
-  read -r -a b <<<"$before"; read -r -a a <<<"$after"
+  e2e_grab
+  read -r -a b <<<"$before"
+  # Once painted, every other place shows what it showed before the kill.
   for i in 0 1 3 4 5 6; do
-    [ "${a[$i]}" = "${b[$i]}" ] || fail "round $round: ${places[$i]%%:*} changed from ${b[$i]} to ${a[$i]}"
+    IFS=: read -r name x y <<<"${places[$i]}"
+    e2e_expect_colour "round $round: $name" "$x" "$y" "${b[$i]}"
   done
+  read -r -a a <<<"$(shown)"
+  [ "$(xdotool search --onlyvisible --name '^Tintara$' | wc -l)" = 1 ] || fail "round $round: a message came up"
   echo "ok: round $round, swatch 21 shows ${a[2]} (was ${b[2]})"
 done
 ls -A "$(dirname "$kept")" | grep -v -x colours.gpl && fail "files left beside the kept colours"
@@ -88,11 +86,8 @@ ls -A "$(dirname "$kept")" | grep -v -x colours.gpl && fail "files left beside t
 e2e_close_and_wait "$2" || fail "exit code $?"
 printf 'GIMP Palette\n1 2\n' >"$kept"
 e2e_start_app Tintara "$tintara"
-for _ in $(seq 100); do
-  [ "$(xdotool search --onlyvisible --name '^Tintara$' | wc -l)" = 2 ] && break
-  sleep 0.1
-done
-[ "$(xdotool search --onlyvisible --name '^Tintara$' | wc -l)" = 2 ] || fail "no message about the damaged file"
+two_windows() { [ "$(xdotool search --onlyvisible --name '^Tintara$' | wc -l)" = 2 ]; }
+e2e_until "a message about the damaged file" two_windows
 cmp -s "$(dirname "$kept")/colours.damaged.gpl" <(printf 'GIMP Palette\n1 2\n') || fail "the damaged file was not kept aside"
 expect_shown 00997D F14E23 FFFFFF FFFFFF EB144A 7F7F7F CF9E8F
 echo "ok: a damaged file is moved aside, the start colours shown"

@@ -70,6 +70,12 @@ MainWindow::MainWindow(QWidget* parent)
 MainWindow::~MainWindow()
 {
     m_model.setObserver({});
+    // The parts that use the model go before it does, not with the children
+    // after it: the undo history tells of its end, and the kept colours
+    // write what is still waiting.
+    delete m_kept;
+    delete m_matching;
+    delete m_editor;
 }
 
 void MainWindow::createControls()

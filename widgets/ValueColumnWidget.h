@@ -4,11 +4,12 @@
 
 #include <QWidget>
 
+class QLabel;
+
 namespace tintara {
 
 class BarGauge;
 class ColourPanel;
-class QLabel;
 class RectangleShape;
 class UserScrollBar;
 

@@ -18,6 +18,7 @@
 #include "BareLibpng.h"
 #include "BenchPictures.h"
 #include "PictureReader.h"
+#include "PngChunks.h"
 #include "Processes.h"
 #include "Timing.h"
 #include "UniformTiff.h"
@@ -31,7 +32,6 @@
 #include <jpeglib.h>
 #include <png.h>
 #include <tiffio.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <atomic>
@@ -47,27 +47,9 @@
 
 namespace {
 
-std::string Be32(std::uint32_t v)
-{
-    return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
-}
-
-std::string PngChunk(const char* type, const std::string& data)
-{
-    const std::string body = std::string(type, 4) + data;
-    return Be32(std::uint32_t(data.size())) + body +
-           Be32(std::uint32_t(crc32(0, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size()))));
-}
-
-std::string Deflated(const std::string& bytes)
-{
-    uLongf length = compressBound(uLong(bytes.size()));
-    std::string out(length, '\0');
-    compress2(reinterpret_cast<Bytef*>(out.data()), &length, reinterpret_cast<const Bytef*>(bytes.data()),
-              uLong(bytes.size()), 9);
-    out.resize(length);
-    return out;
-}
+using tintara::testing_support::be32;
+using tintara::testing_support::deflated;
+using tintara::testing_support::pngChunk;
 
 void WriteBytes(const QString& path, const std::string& bytes)
 {
@@ -77,12 +59,12 @@ void WriteBytes(const QString& path, const std::string& bytes)
 // A 64 x 64 grey PNG with 100 text chunks of about 16 KB, each inflating to 16 MB.
 void WriteTextBombPng(const QString& path, bool international)
 {
-    const std::string bomb = Deflated(std::string(16 << 20, 'a'));
-    std::string png = "\x89PNG\r\n\x1a\n" + PngChunk("IHDR", Be32(64) + Be32(64) + std::string("\x08\0\0\0\0", 5));
+    const std::string bomb = deflated(std::string(16 << 20, 'a'));
+    std::string png = "\x89PNG\r\n\x1a\n" + pngChunk("IHDR", be32(64) + be32(64) + std::string("\x08\0\0\0\0", 5));
     for (int i = 0; i < 100; ++i)
-        png += international ? PngChunk("iTXt", std::string("Comment\0\1\0\0\0", 12) + bomb)
-                             : PngChunk("zTXt", std::string("Comment\0\0", 9) + bomb);
-    png += PngChunk("IDAT", Deflated(std::string(65 * 64, '\x80'))) + PngChunk("IEND", "");
+        png += international ? pngChunk("iTXt", std::string("Comment\0\1\0\0\0", 12) + bomb)
+                             : pngChunk("zTXt", std::string("Comment\0\0", 9) + bomb);
+    png += pngChunk("IDAT", deflated(std::string(65 * 64, '\x80'))) + pngChunk("IEND", "");
     WriteBytes(path, png);
 }
 

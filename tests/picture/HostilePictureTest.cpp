@@ -4,6 +4,7 @@
 // memory, and a stop takes effect while it is read.
 #include "FullResolution.h"
 #include "PictureReader.h"
+#include "PngChunks.h"
 #include "StopAtFirstReport.h"
 #include "TiffReader.h"
 #include "UniformTiff.h"
@@ -12,11 +13,9 @@
 #include <QColor>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtEndian>
 
 #include <gtest/gtest.h>
 #include <tiffio.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <vector>
@@ -39,26 +38,17 @@ double ResidentMb()
 
 QByteArray Be32(quint32 v)
 {
-    QByteArray bytes(4, '\0');
-    qToBigEndian(v, bytes.data());
-    return bytes;
+    return QByteArray::fromStdString(testing_support::be32(v));
 }
 
 QByteArray PngChunk(const char* type, const QByteArray& data)
 {
-    const QByteArray body = QByteArray(type, 4) + data;
-    return Be32(quint32(data.size())) + body +
-           Be32(quint32(crc32(0, reinterpret_cast<const Bytef*>(body.constData()), uInt(body.size()))));
+    return QByteArray::fromStdString(testing_support::pngChunk(type, data.toStdString()));
 }
 
 QByteArray Deflated(const QByteArray& bytes)
 {
-    uLongf length = compressBound(uLong(bytes.size()));
-    QByteArray out(qsizetype(length), '\0');
-    compress2(reinterpret_cast<Bytef*>(out.data()), &length, reinterpret_cast<const Bytef*>(bytes.constData()),
-              uLong(bytes.size()), 9);
-    out.truncate(qsizetype(length));
-    return out;
+    return QByteArray::fromStdString(testing_support::deflated(bytes.toStdString()));
 }
 
 // An 8-bit RGB PNG of the picture, with the given chunks between the header and the picture data.

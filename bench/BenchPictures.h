@@ -3,6 +3,8 @@
 #pragma once
 
 // The large pictures the benchmarks read, written with libjpeg, libpng and libtiff.
+#include "RgbCompression.h"
+
 #include <QFile>
 #include <QString>
 
@@ -55,12 +57,7 @@ inline void WriteJpeg(const QString& path, int width, int height, bool tagged)
     codec.err = jpeg_std_error(&errors);
     jpeg_create_compress(&codec);
     jpeg_stdio_dest(&codec, file);
-    codec.image_width = static_cast<JDIMENSION>(width);
-    codec.image_height = static_cast<JDIMENSION>(height);
-    codec.input_components = 3;
-    codec.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&codec);
-    jpeg_set_quality(&codec, 90, TRUE);
+    tintara::setUpRgbCompression(codec, width, height, 90);
     jpeg_start_compress(&codec, TRUE);
     if (tagged) {
         const std::string exif = ExifOrientation(6);

@@ -15,9 +15,13 @@
 // way ends the read within 0.2 s; the grey 1024 x 250000 TIFF in one strip
 // draws in at most 1.5 x the time of the same picture in 16-row strips.
 // Usage: picture-bench [RUNS]
+#include "BareLibpng.h"
 #include "BenchPictures.h"
 #include "PictureReader.h"
+#include "PngChunks.h"
+#include "Processes.h"
 #include "Timing.h"
+#include "UniformTiff.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -28,7 +32,6 @@
 #include <jpeglib.h>
 #include <png.h>
 #include <tiffio.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <atomic>
@@ -44,27 +47,9 @@
 
 namespace {
 
-std::string Be32(std::uint32_t v)
-{
-    return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
-}
-
-std::string PngChunk(const char* type, const std::string& data)
-{
-    const std::string body = std::string(type, 4) + data;
-    return Be32(std::uint32_t(data.size())) + body +
-           Be32(std::uint32_t(crc32(0, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size()))));
-}
-
-std::string Deflated(const std::string& bytes)
-{
-    uLongf length = compressBound(uLong(bytes.size()));
-    std::string out(length, '\0');
-    compress2(reinterpret_cast<Bytef*>(out.data()), &length, reinterpret_cast<const Bytef*>(bytes.data()),
-              uLong(bytes.size()), 9);
-    out.resize(length);
-    return out;
-}
+using tintara::testing_support::be32;
+using tintara::testing_support::deflated;
+using tintara::testing_support::pngChunk;
 
 void WriteBytes(const QString& path, const std::string& bytes)
 {
@@ -74,43 +59,13 @@ void WriteBytes(const QString& path, const std::string& bytes)
 // A 64 x 64 grey PNG with 100 text chunks of about 16 KB, each inflating to 16 MB.
 void WriteTextBombPng(const QString& path, bool international)
 {
-    const std::string bomb = Deflated(std::string(16 << 20, 'a'));
-    std::string png = "\x89PNG\r\n\x1a\n" + PngChunk("IHDR", Be32(64) + Be32(64) + std::string("\x08\0\0\0\0", 5));
+    const std::string bomb = deflated(std::string(16 << 20, 'a'));
+    std::string png = "\x89PNG\r\n\x1a\n" + pngChunk("IHDR", be32(64) + be32(64) + std::string("\x08\0\0\0\0", 5));
     for (int i = 0; i < 100; ++i)
-        png += international ? PngChunk("iTXt", std::string("Comment\0\1\0\0\0", 12) + bomb)
-                             : PngChunk("zTXt", std::string("Comment\0\0", 9) + bomb);
-    png += PngChunk("IDAT", Deflated(std::string(65 * 64, '\x80'))) + PngChunk("IEND", "");
+        png += international ? pngChunk("iTXt", std::string("Comment\0\1\0\0\0", 12) + bomb)
+                             : pngChunk("zTXt", std::string("Comment\0\0", 9) + bomb);
+    png += pngChunk("IDAT", deflated(std::string(65 * 64, '\x80'))) + pngChunk("IEND", "");
     WriteBytes(path, png);
-}
-
-// One grey level (white for CCITT G4) in one strip, in strips of `rowsPerStrip`, or in tiles 16 x 1024.
-void WriteUniformTiff(const QString& path, std::uint32_t width, std::uint32_t height, std::uint16_t compression,
-                      std::uint32_t rowsPerStrip, bool tiled)
-{
-    TIFF* tiff = TIFFOpen(QFile::encodeName(path).constData(), "w");
-    const bool bilevel = compression == COMPRESSION_CCITTFAX4;
-    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, width);
-    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, height);
-    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 1);
-    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, bilevel ? 1 : 8);
-    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, bilevel ? PHOTOMETRIC_MINISWHITE : PHOTOMETRIC_MINISBLACK);
-    TIFFSetField(tiff, TIFFTAG_COMPRESSION, compression);
-    if (compression == COMPRESSION_ADOBE_DEFLATE)
-        TIFFSetField(tiff, TIFFTAG_ZIPQUALITY, 9);
-    if (tiled) {
-        TIFFSetField(tiff, TIFFTAG_TILEWIDTH, 16);
-        TIFFSetField(tiff, TIFFTAG_TILELENGTH, 1024);
-        std::vector<unsigned char> tile(16 * 1024, 90);
-        for (std::uint32_t y = 0; y < height; y += 1024)
-            for (std::uint32_t x = 0; x < width; x += 16)
-                TIFFWriteTile(tiff, tile.data(), x, y, 0, 0);
-    } else {
-        TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, rowsPerStrip);
-        std::vector<unsigned char> row(bilevel ? (width + 7) / 8 : width, bilevel ? 0 : 90);
-        for (std::uint32_t y = 0; y < height; ++y)
-            TIFFWriteScanline(tiff, row.data(), y, 0);
-    }
-    TIFFClose(tiff);
 }
 
 std::string Le16(unsigned v)
@@ -143,69 +98,9 @@ void WriteHugeBmp(const QString& path)
     WriteBytes(path, "BM" + Le32(offset + 2) + Le32(0) + Le32(offset) + info + palette + data);
 }
 
-long StatusKb(const char* field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(field, 0) == 0)
-            return std::stol(line.substr(std::string(field).size()));
-    return -1;
-}
-
-// In a fresh process (this program with --peak): the peak RSS that opening
-// the picture adds to the idle program, in MB.
-double AddedPeakMb(const QString& path)
-{
-    const std::string command =
-        "'" + QCoreApplication::applicationFilePath().toStdString() + "' --peak '" + path.toStdString() + "'";
-    FILE* child = popen(command.c_str(), "r");
-    double added = -1;
-    if (child && std::fscanf(child, "%lf", &added) != 1)
-        added = -1;
-    if (child)
-        pclose(child);
-    return added;
-}
-
-int PrintAddedPeak(const QString& path)
-{
-    std::ofstream("/proc/self/clear_refs") << "5"; // the high-water mark starts from now
-    const long idle = StatusKb("VmRSS:");
-    QImage raster(351, 270, QImage::Format_RGB888);
-    try {
-        tintara::drawPictureFile(path, raster);
-    } catch (const tintara::PictureError&) {
-        // refused: the memory it took still counts
-    }
-    std::printf("%.1f\n", (StatusKb("VmHWM:") - idle) / 1024.0);
-    return 0;
-}
-
 double Djpeg(const QString& path)
 {
-    const std::string command = "djpeg -scale 1/8 -outfile /dev/null '" + path.toStdString() + "'";
-    return Seconds([&] {
-        if (std::system(command.c_str()) != 0)
-            std::fprintf(stderr, "djpeg failed\n");
-    });
-}
-
-// libpng alone: every row of the file decoded into one row buffer, no transformation.
-double BareLibpng(const QString& path)
-{
-    return Seconds([&] {
-        FILE* file = std::fopen(QFile::encodeName(path).constData(), "rb");
-        png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-        png_infop info = png_create_info_struct(png);
-        png_init_io(png, file);
-        png_read_info(png, info);
-        std::vector<png_byte> row(png_get_rowbytes(png, info));
-        for (png_uint_32 y = 0; y < png_get_image_height(png, info); ++y)
-            png_read_row(png, row.data(), nullptr);
-        png_destroy_read_struct(&png, &info, nullptr);
-        std::fclose(file);
-    });
+    return CommandSeconds("djpeg -scale 1/8 -outfile /dev/null '" + path.toStdString() + "'");
 }
 
 double Open(const QString& path)
@@ -264,7 +159,14 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     if (argc == 3 && std::string(argv[1]) == "--peak")
-        return PrintAddedPeak(QString::fromLocal8Bit(argv[2]));
+        return PrintAddedPeak([path = QString::fromLocal8Bit(argv[2])] {
+            QImage raster(351, 270, QImage::Format_RGB888);
+            try {
+                tintara::drawPictureFile(path, raster);
+            } catch (const tintara::PictureError&) {
+                // refused: the memory it took still counts
+            }
+        });
     const int runs = argc > 1 ? std::atoi(argv[1]) : 7;
     QTemporaryDir folder;
     const auto file = [&folder](const char* name) { return folder.filePath(QString::fromLatin1(name)); };
@@ -293,11 +195,11 @@ int main(int argc, char** argv)
     compare("tagged (ICC, orientation) / untagged JPEG", runs, [&] { return Open(tagged); },
             [&] { return Open(jpeg); }, 1.1);
     compare("24 MP 8-bit PNG / bare libpng rows", std::max(3, runs / 2), [&] { return Open(png); },
-            [&] { return BareLibpng(png); }, 1.1);
+            [&] { return BareLibpngRows(png); }, 1.1);
 
     std::printf("\n%-44s %10s %6s\n", "added peak RSS when opened", "MB", "goal");
     const auto peak = [](const char* what, const QString& path) {
-        const double mb = AddedPeakMb(path);
+        const double mb = AddedPeakMbInChild("--peak", path);
         std::printf("%-44s %10.1f %6d %s\n", what, mb, 40, mb >= 0 && mb <= 40 ? "met" : "MISSED");
     };
     peak("24 MP JPEG", jpeg);
@@ -320,10 +222,11 @@ int main(int argc, char** argv)
     const QString gif = file("5000x5000.gif"), bmp = file("5000x5000-rle.bmp");
     WriteTextBombPng(zText, false);
     WriteTextBombPng(iText, true);
-    WriteUniformTiff(g4, 10799, 65475, COMPRESSION_CCITTFAX4, 65475, false);
-    WriteUniformTiff(oneStrip, 1024, 250000, COMPRESSION_ADOBE_DEFLATE, 250000, false);
-    WriteUniformTiff(strips, 1024, 250000, COMPRESSION_ADOBE_DEFLATE, 16, false);
-    WriteUniformTiff(narrowTiles, 1u << 20, 1024, COMPRESSION_ADOBE_DEFLATE, 0, true);
+    using tintara::testing_support::writeUniformTiff;
+    writeUniformTiff(g4, {.width = 10799, .height = 65475, .compression = COMPRESSION_CCITTFAX4});
+    writeUniformTiff(oneStrip, {.width = 1024, .height = 250000, .zipQuality = 9});
+    writeUniformTiff(strips, {.width = 1024, .height = 250000, .rowsPerStrip = 16, .zipQuality = 9});
+    writeUniformTiff(narrowTiles, {.width = 1u << 20, .height = 1024, .tiled = true, .zipQuality = 9});
     WriteHugeGif(gif);
     WriteHugeBmp(bmp);
 
@@ -338,7 +241,7 @@ int main(int argc, char** argv)
           std::pair{"16 x 1024 tiles, 2^20 wide", narrowTiles}, std::pair{"GIF 5000 x 5000", gif},
           std::pair{"RLE BMP 5000 x 5000", bmp}}) {
         const double open = Open(path);
-        const double mb = AddedPeakMb(path);
+        const double mb = AddedPeakMbInChild("--peak", path);
         const double latency = CancelLatency(path);
         const bool met = open <= 2 && mb >= 0 && mb <= 256 && latency <= 0.2;
         std::printf("%-28s %9.1f %6d %9.1f %6d %9.1f %6d %s\n", what, 1000 * open, 2000, mb, 256, 1000 * latency, 200,

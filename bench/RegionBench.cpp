@@ -13,8 +13,10 @@
 //   the peak RSS that a loupe walking over a 48 MP photo adds to an idle
 //     program (JPEG, PNG, tiled TIFF): at most 64 MB.
 // Usage: region-bench [RUNS]
+#include "BareLibpng.h"
 #include "BenchPictures.h"
 #include "FullResolution.h"
+#include "Processes.h"
 #include "Timing.h"
 
 #include <QCoreApplication>
@@ -25,16 +27,6 @@
 #include <functional>
 
 namespace {
-
-long StatusKb(const char* field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(field, 0) == 0)
-            return std::stol(line.substr(std::string(field).size()));
-    return -1;
-}
 
 // Points across a W x H picture for a 64 x 64 rectangle, the bottom right corner among them.
 std::vector<QPoint> Points(QSize size, int count)
@@ -51,14 +43,6 @@ std::vector<QPoint> Points(QSize size, int count)
     return points;
 }
 
-double Run(const std::string& command)
-{
-    return Seconds([&] {
-        if (std::system(command.c_str()) != 0)
-            std::fprintf(stderr, "failed: %s\n", command.c_str());
-    });
-}
-
 double OursRegion(const QString& path, QRect area, int* decodes = nullptr)
 {
     return Seconds([&] {
@@ -70,50 +54,6 @@ double OursRegion(const QString& path, QRect area, int* decodes = nullptr)
     });
 }
 
-// libpng alone: the rows down to `last` decoded into one row buffer, no transformation.
-double BareLibpngRows(const QString& path, int last)
-{
-    return Seconds([&] {
-        FILE* file = std::fopen(QFile::encodeName(path).constData(), "rb");
-        png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-        png_infop info = png_create_info_struct(png);
-        png_init_io(png, file);
-        png_read_info(png, info);
-        std::vector<png_byte> row(png_get_rowbytes(png, info));
-        for (int y = 0; y <= last; ++y)
-            png_read_row(png, row.data(), nullptr);
-        png_destroy_read_struct(&png, &info, nullptr);
-        std::fclose(file);
-    });
-}
-
-// In a fresh process (this program with --walk): the peak RSS, in MB, that
-// opening the picture and reading 15 x 15 rectangles at 60 points across it adds.
-double WalkPeakMb(const QString& path)
-{
-    const std::string command =
-        "'" + QCoreApplication::applicationFilePath().toStdString() + "' --walk '" + path.toStdString() + "'";
-    FILE* child = popen(command.c_str(), "r");
-    double added = -1;
-    if (child && std::fscanf(child, "%lf", &added) != 1)
-        added = -1;
-    if (child)
-        pclose(child);
-    return added;
-}
-
-int PrintWalkPeak(const QString& path)
-{
-    std::ofstream("/proc/self/clear_refs") << "5"; // the high-water mark starts from now
-    const long idle = StatusKb("VmRSS:");
-    const auto picture = tintara::FullResolutionPicture::open(path);
-    for (const QPoint point : Points(picture->size(), 60))
-        if (picture->region(QRect(point, QSize(15, 15))).isNull())
-            std::fprintf(stderr, "no region\n");
-    std::printf("%.1f\n", (StatusKb("VmHWM:") - idle) / 1024.0);
-    return 0;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -121,7 +61,13 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     if (argc == 3 && std::string(argv[1]) == "--walk")
-        return PrintWalkPeak(QString::fromLocal8Bit(argv[2]));
+        return PrintAddedPeak([path = QString::fromLocal8Bit(argv[2])] {
+            // A loupe over the picture: 15 x 15 rectangles at 60 points across it.
+            const auto picture = tintara::FullResolutionPicture::open(path);
+            for (const QPoint point : Points(picture->size(), 60))
+                if (picture->region(QRect(point, QSize(15, 15))).isNull())
+                    std::fprintf(stderr, "no region\n");
+        });
     const int runs = argc > 1 ? std::atoi(argv[1]) : 5;
     QTemporaryDir folder;
     const auto file = [&folder](const char* name) { return folder.filePath(QString::fromLatin1(name)); };
@@ -143,10 +89,10 @@ int main(int argc, char** argv)
 
     // JPEG: each point measured in turn with its reference, after one unmeasured warm-up of both.
     const std::string start = "djpeg -outfile /dev/null '" + tiny.toStdString() + "'";
-    Run(start);
+    CommandSeconds(start);
     std::vector<double> starts;
     for (int i = 0; i < 2 * runs + 1; ++i)
-        starts.push_back(Run(start));
+        starts.push_back(CommandSeconds(start));
     const double processStart = Median(starts);
     std::printf("%-52s %8.1f ms\n", "starting djpeg (16 x 16 JPEG), taken off djpeg", 1000 * processStart);
     std::vector<double> ratios, allOurs, allTheirs;
@@ -155,11 +101,11 @@ int main(int argc, char** argv)
         const std::string crop = "djpeg -crop 64x64+" + std::to_string(point.x()) + "+" + std::to_string(point.y()) +
                                  " -outfile /dev/null '" + jpeg.toStdString() + "'";
         OursRegion(jpeg, area);
-        Run(crop);
+        CommandSeconds(crop);
         std::vector<double> ours, theirs;
         for (int i = 0; i < runs; ++i) {
             ours.push_back(OursRegion(jpeg, area));
-            theirs.push_back(Run(crop) - processStart);
+            theirs.push_back(CommandSeconds(crop) - processStart);
         }
         const double a = Median(ours), b = Median(theirs);
         row("24 MP JPEG 64x64 at " + std::to_string(point.x()) + "," + std::to_string(point.y()) + " / djpeg -crop",
@@ -176,10 +122,10 @@ int main(int argc, char** argv)
     const QRect nearBottom(2500, 3900, 64, 64);
     std::vector<double> ours, theirs;
     OursRegion(png, nearBottom);
-    BareLibpngRows(png, nearBottom.bottom());
+    BareLibpngRows(png, png_uint_32(nearBottom.bottom() + 1));
     for (int i = 0; i < std::max(3, runs); ++i) {
         ours.push_back(OursRegion(png, nearBottom));
-        theirs.push_back(BareLibpngRows(png, nearBottom.bottom()));
+        theirs.push_back(BareLibpngRows(png, png_uint_32(nearBottom.bottom() + 1)));
     }
     row("24 MP PNG 64x64 at 2500,3900 / bare libpng rows", Median(ours), Median(theirs), 1.1);
     {
@@ -200,7 +146,7 @@ int main(int argc, char** argv)
     std::printf("\n%-52s %10s %6s\n", "added peak RSS, loupe at 60 points of 48 MP", "MB", "goal");
     for (const auto& [what, path] : {std::pair{"48 MP JPEG", jpeg48}, std::pair{"48 MP 8-bit PNG", png48},
                                      std::pair{"48 MP TIFF, tiles", tiff48}}) {
-        const double mb = WalkPeakMb(path);
+        const double mb = AddedPeakMbInChild("--walk", path);
         std::printf("%-52s %10.1f %6d %s\n", what, mb, 64, mb >= 0 && mb <= 64 ? "met" : "MISSED");
     }
     return 0;

@@ -3,6 +3,7 @@
 #include "ColourSample.h"
 
 #include "PngSample.h"
+#include "RgbCompression.h"
 
 #include <csetjmp>
 #include <cstdio>
@@ -94,12 +95,7 @@ int encode(Rgb colour, int width, int height, unsigned char* row, Destination* d
     destination->base.empty_output_buffer = emptyOutputBuffer;
     destination->base.term_destination = termDestination;
     codec.dest = &destination->base;
-    codec.image_width = static_cast<JDIMENSION>(width);
-    codec.image_height = static_cast<JDIMENSION>(height);
-    codec.input_components = 3;
-    codec.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&codec);
-    jpeg_set_quality(&codec, 90, TRUE);
+    setUpRgbCompression(codec, width, height, 90);
     codec.dct_method = JDCT_FLOAT;
     jpeg_start_compress(&codec, TRUE);
     for (int x = 0; x < width; ++x) {

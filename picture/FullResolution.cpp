@@ -39,21 +39,6 @@ std::unique_ptr<RegionSource> openSource(std::unique_ptr<QIODevice> device, cons
     return openWholeRegions(std::move(device), fileName, context, FullResolutionPicture::WholeBytes);
 }
 
-// Errors of the libraries' own (out of memory, sizes no container takes) are the picture's.
-template <typename F>
-auto asPictureError(const QString& fileName, F&& f)
-{
-    try {
-        return f();
-    } catch (const PictureCancelled&) {
-        throw;
-    } catch (const PictureError&) {
-        throw;
-    } catch (const std::exception&) {
-        throw PictureError(fileName);
-    }
-}
-
 } // namespace
 
 FullResolutionPicture::FullResolutionPicture(std::unique_ptr<RegionSource> source, const QString& fileName)

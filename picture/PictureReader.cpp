@@ -88,16 +88,7 @@ PictureError::PictureError(const QString& fileName)
 QImage readPicture(QIODevice& device, const QString& fileName, const ReadControl& control, QSize view)
 {
     const ReadContext context(control, fileName, view);
-    try {
-        return readAny(device, context);
-    } catch (const PictureCancelled&) {
-        throw;
-    } catch (const PictureError&) {
-        throw;
-    } catch (const std::exception&) {
-        // Out of memory or a size no container takes: the picture is too much.
-        throw PictureError(fileName);
-    }
+    return asPictureError(fileName, [&] { return readAny(device, context); });
 }
 
 QImage readPictureFile(const QString& fileName, const ReadControl& control, QSize view)

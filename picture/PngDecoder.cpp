@@ -87,4 +87,17 @@ PngStop readPngHeader(PngDecoder& decoder, PngLayout* layout)
     return PngStop::None;
 }
 
+PngLayout readCheckedPngHeader(PngDecoder& decoder, const ReadContext& context)
+{
+    if (!decoder.info)
+        context.fail();
+    PngLayout layout;
+    if (readPngHeader(decoder, &layout) != PngStop::None)
+        context.fail();
+    checkDeclaredSize(layout.width, layout.height, context);
+    if (layout.depth != 8 && layout.depth != 16)
+        context.fail();
+    return layout;
+}
+
 } // namespace tintara

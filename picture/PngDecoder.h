@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Tintara developers
 #pragma once
 
+#include "ReadControl.h"
+
 #include <QByteArray>
 
 #include <csetjmp>
@@ -47,5 +49,10 @@ struct PngLayout {
 // Reads the header and sets those transformations up. Interlacing is left to
 // the caller: each pass comes as its own small picture.
 PngStop readPngHeader(PngDecoder& decoder, PngLayout* layout);
+
+// The header as a read takes it: fails the read when libpng could not be set
+// up, the header is damaged, its size is out of bounds, or the samples are
+// neither 8 nor 16 bits.
+PngLayout readCheckedPngHeader(PngDecoder& decoder, const ReadContext& context);
 
 } // namespace tintara

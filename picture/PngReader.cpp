@@ -78,14 +78,7 @@ bool isPng(const QByteArray& head)
 DecodedPicture readPng(QIODevice& device, const ReadContext& context)
 {
     Decoder decoder(device);
-    if (!decoder.info)
-        context.fail();
-    Layout layout;
-    if (readPngHeader(decoder, &layout) != Stop::None)
-        context.fail();
-    checkDeclaredSize(layout.width, layout.height, context);
-    if (layout.depth != 8 && layout.depth != 16)
-        context.fail();
+    const Layout layout = readCheckedPngHeader(decoder, context);
 
     DecodedPicture picture;
     picture.storedSize = QSize(static_cast<int>(layout.width), static_cast<int>(layout.height));

@@ -77,13 +77,7 @@ private:
     {
         if (!decoder.info || !m_device->seek(0))
             context.fail();
-        PngLayout layout;
-        if (readPngHeader(decoder, &layout) != PngStop::None)
-            context.fail();
-        checkDeclaredSize(layout.width, layout.height, context);
-        if (layout.depth != 8 && layout.depth != 16)
-            context.fail();
-        m_layout = layout;
+        m_layout = readCheckedPngHeader(decoder, context);
     }
 
     // Rows in order into the window, until row `last` is in it.

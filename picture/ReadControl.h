@@ -23,6 +23,23 @@ public:
     const char* what() const noexcept override { return "picture reading cancelled"; }
 };
 
+// Runs f, whose errors of the libraries' own (out of memory, a size no
+// container takes) mean that the picture is too much: they become its
+// PictureError; a stop and the picture's own errors pass as they are.
+template <typename F>
+auto asPictureError(const QString& fileName, F&& f)
+{
+    try {
+        return f();
+    } catch (const PictureCancelled&) {
+        throw;
+    } catch (const PictureError&) {
+        throw;
+    } catch (const std::exception&) {
+        throw PictureError(fileName);
+    }
+}
+
 // How a caller steers a read that may take a while: a flag it sets from any
 // thread to stop the read, and a callback told how far the read is (0 to 1),
 // called on the reading thread.

@@ -27,6 +27,27 @@ bool subsampled(TIFF* tiff, const TIFFRGBAImage& image)
     return across != 1 || down != 1;
 }
 
+// Down the picture a band of `band` rows at a time: fill(y, rows, pixels)
+// puts the band's rows as RGBA into pixels, each row goes over white into
+// the shrinker.
+template <typename Fill>
+void shrinkBands(qint64 width, qint64 height, uint32_t band, AreaShrinker& shrinker, const ReadContext& context,
+                 Fill&& fill)
+{
+    std::vector<uint32_t> pixels(std::size_t(width) * band);
+    std::vector<std::uint8_t> row(std::size_t(width) * 3);
+    for (qint64 y = 0; y < height; y += band) {
+        context.checkCancelled();
+        context.report(double(y) / double(height));
+        const uint32_t rows = static_cast<uint32_t>(std::min<qint64>(band, height - y));
+        fill(y, rows, pixels.data());
+        for (uint32_t r = 0; r < rows; ++r) {
+            rgbaOverWhite(pixels.data() + std::size_t(r) * width, std::size_t(width), row.data());
+            shrinker.addRow(static_cast<int>(y + r), row.data());
+        }
+    }
+}
+
 // Strips read row by row, each decoded once however many rows it holds:
 // reading a band of a strip with libtiff's RGBA reader decodes the strip
 // from its start again. Converted to RGBA by libtiff's own routine for the
@@ -39,21 +60,12 @@ void readScanlines(TIFF* tiff, TIFFRGBAImage& image, AreaShrinker& shrinker, con
         context.fail();
     const uint32_t band = bandRows(width, std::size_t(lineBytes), 1);
     std::vector<unsigned char> lines(std::size_t(lineBytes) * band);
-    std::vector<uint32_t> pixels(std::size_t(width) * band);
-    std::vector<std::uint8_t> row(std::size_t(width) * 3);
-    for (qint64 y = 0; y < height; y += band) {
-        context.checkCancelled();
-        context.report(double(y) / double(height));
-        const uint32_t rows = static_cast<uint32_t>(std::min<qint64>(band, height - y));
+    shrinkBands(width, height, band, shrinker, context, [&](qint64 y, uint32_t rows, uint32_t* pixels) {
         for (uint32_t r = 0; r < rows; ++r)
             if (TIFFReadScanline(tiff, lines.data() + std::size_t(r) * lineBytes, static_cast<uint32_t>(y + r), 0) < 0)
                 context.fail();
-        image.put.contig(&image, pixels.data(), 0, 0, static_cast<uint32_t>(width), rows, 0, 0, lines.data());
-        for (uint32_t r = 0; r < rows; ++r) {
-            rgbaOverWhite(pixels.data() + std::size_t(r) * width, std::size_t(width), row.data());
-            shrinker.addRow(static_cast<int>(y + r), row.data());
-        }
-    }
+        image.put.contig(&image, pixels, 0, 0, static_cast<uint32_t>(width), rows, 0, 0, lines.data());
+    });
 }
 
 // How many rows a band of the shrinker's holds within the bound.
@@ -127,21 +139,12 @@ void readBands(TIFF* tiff, TIFFRGBAImage& image, AreaShrinker& shrinker, const R
     // Subsampled pictures are cut into whole blocks of chroma (at most 4 rows).
     const uint32_t block = subsampled(tiff, image) ? 4 : 1;
     band = static_cast<uint32_t>(std::min<qint64>({std::max<qint64>(band, 1), bandRows(width, 0, block), height}));
-    std::vector<uint32_t> pixels(std::size_t(width) * band);
-    std::vector<std::uint8_t> row(std::size_t(width) * 3);
-    for (qint64 y = 0; y < height; y += band) {
-        context.checkCancelled();
-        context.report(double(y) / double(height));
-        const uint32_t rows = static_cast<uint32_t>(std::min<qint64>(band, height - y));
+    shrinkBands(width, height, band, shrinker, context, [&](qint64 y, uint32_t rows, uint32_t* pixels) {
         image.row_offset = static_cast<int>(y);
         image.col_offset = 0;
-        if (!TIFFRGBAImageGet(&image, pixels.data(), static_cast<uint32_t>(width), rows))
+        if (!TIFFRGBAImageGet(&image, pixels, static_cast<uint32_t>(width), rows))
             context.fail();
-        for (uint32_t r = 0; r < rows; ++r) {
-            rgbaOverWhite(pixels.data() + std::size_t(r) * width, std::size_t(width), row.data());
-            shrinker.addRow(static_cast<int>(y + r), row.data());
-        }
-    }
+    });
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Tintara developers
 #pragma once
 
+#include "PngChunks.h"
+
 #include <QString>
 
 #include <zlib.h>
@@ -20,12 +22,7 @@ inline void writeStreamedPng(const QString& path, std::uint32_t width, std::uint
                              const std::string& row, int level = 1)
 {
     std::ofstream out(path.toStdString(), std::ios::binary);
-    const auto be32 = [](std::uint32_t v) { return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; };
-    const auto chunk = [&](const char* type, const std::string& data) {
-        const std::string body = std::string(type, 4) + data;
-        out << be32(std::uint32_t(data.size())) << body
-            << be32(std::uint32_t(crc32(0, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size()))));
-    };
+    const auto chunk = [&](const char* type, const std::string& data) { out << pngChunk(type, data); };
     out << "\x89PNG\r\n\x1a\n";
     chunk("IHDR", be32(width) + be32(height) + std::string{char(depth), char(colourType), 0, 0, 0});
     std::string filtered = '\0' + row;

@@ -114,6 +114,11 @@ void PictureLoupe::close()
         m_loupe->close();
 }
 
+Loupe* PictureLoupe::loupe() const
+{
+    return m_loupe;
+}
+
 bool PictureLoupe::isOpen() const
 {
     return m_loupe && m_loupe->isVisible();

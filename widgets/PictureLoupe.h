@@ -58,7 +58,7 @@ public:
     void open(QPointF viewPoint);
     void close();
     bool isOpen() const;
-    Loupe* loupe() const { return m_loupe; }
+    Loupe* loupe() const;
 
 signals:
     void picked(tintara::Colour colour);

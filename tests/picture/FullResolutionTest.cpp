@@ -6,6 +6,7 @@
 // ImageMagick's -auto-orient.
 #include "FullResolution.h"
 #include "ReferenceDecoding.h"
+#include "RgbCompression.h"
 #include "StreamedPng.h"
 
 #include <QBuffer>
@@ -216,12 +217,7 @@ QByteArray jpegBytes(int width, int height, bool progressive)
     unsigned char* data = nullptr;
     unsigned long size = 0;
     jpeg_mem_dest(&codec, &data, &size);
-    codec.image_width = static_cast<JDIMENSION>(width);
-    codec.image_height = static_cast<JDIMENSION>(height);
-    codec.input_components = 3;
-    codec.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&codec);
-    jpeg_set_quality(&codec, 50, TRUE);
+    setUpRgbCompression(codec, width, height, 50);
     if (progressive)
         jpeg_simple_progression(&codec);
     jpeg_start_compress(&codec, TRUE);

@@ -4,20 +4,20 @@
 // memory, and a stop takes effect while it is read.
 #include "FullResolution.h"
 #include "PictureReader.h"
+#include "PngChunks.h"
+#include "StopAtFirstReport.h"
 #include "TiffReader.h"
+#include "UniformTiff.h"
 
 #include <QBuffer>
 #include <QColor>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtEndian>
 
 #include <gtest/gtest.h>
 #include <tiffio.h>
-#include <zlib.h>
 
 #include <algorithm>
-#include <atomic>
 #include <vector>
 #include <fstream>
 #include <string>
@@ -38,26 +38,17 @@ double ResidentMb()
 
 QByteArray Be32(quint32 v)
 {
-    QByteArray bytes(4, '\0');
-    qToBigEndian(v, bytes.data());
-    return bytes;
+    return QByteArray::fromStdString(testing_support::be32(v));
 }
 
 QByteArray PngChunk(const char* type, const QByteArray& data)
 {
-    const QByteArray body = QByteArray(type, 4) + data;
-    return Be32(quint32(data.size())) + body +
-           Be32(quint32(crc32(0, reinterpret_cast<const Bytef*>(body.constData()), uInt(body.size()))));
+    return QByteArray::fromStdString(testing_support::pngChunk(type, data.toStdString()));
 }
 
 QByteArray Deflated(const QByteArray& bytes)
 {
-    uLongf length = compressBound(uLong(bytes.size()));
-    QByteArray out(qsizetype(length), '\0');
-    compress2(reinterpret_cast<Bytef*>(out.data()), &length, reinterpret_cast<const Bytef*>(bytes.constData()),
-              uLong(bytes.size()), 9);
-    out.truncate(qsizetype(length));
-    return out;
+    return QByteArray::fromStdString(testing_support::deflated(bytes.toStdString()));
 }
 
 // An 8-bit RGB PNG of the picture, with the given chunks between the header and the picture data.
@@ -114,11 +105,8 @@ TEST(HostilePictureTest, PngTextChunksAreNeitherInflatedNorKept)
         EXPECT_GE(added, 0);
         EXPECT_LT(added, 64) << "MB held while the picture data is read";
         // A stop asked at the first report ends the read.
-        std::atomic<bool> cancel{false};
-        ReadControl stopping;
-        stopping.cancel = &cancel;
-        stopping.progress = [&](double) { cancel = true; };
-        EXPECT_THROW(ReadBytes(png, stopping), PictureCancelled);
+        testing_support::StopAtFirstReport stopping;
+        EXPECT_THROW(ReadBytes(png, stopping.control()), PictureCancelled);
     }
 }
 
@@ -196,36 +184,13 @@ protected:
 
 enum class TiffLayout { OneStrip, Tiles };
 
-// A TIFF of one grey level (or white, for CCITT), written by libtiff: in one
-// strip, or in tiles 16 wide and 1024 high.
+// A TIFF of one grey level (or white, for CCITT), in one strip or in tiles
+// 16 wide and 1024 high: its bytes.
 QByteArray UniformTiff(const QString& path, quint32 width, quint32 height, quint16 compression, TiffLayout layout)
 {
-    TIFF* tiff = TIFFOpen(QFile::encodeName(path).constData(), "w");
-    EXPECT_NE(tiff, nullptr);
-    if (!tiff)
-        return {};
-    const bool bilevel = compression == COMPRESSION_CCITTFAX4;
-    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, width);
-    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, height);
-    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 1);
-    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, bilevel ? 1 : 8);
-    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, bilevel ? PHOTOMETRIC_MINISWHITE : PHOTOMETRIC_MINISBLACK);
-    TIFFSetField(tiff, TIFFTAG_COMPRESSION, compression);
-    const unsigned char level = bilevel ? 0 : 90;
-    if (layout == TiffLayout::Tiles) {
-        TIFFSetField(tiff, TIFFTAG_TILEWIDTH, 16);
-        TIFFSetField(tiff, TIFFTAG_TILELENGTH, 1024);
-        const std::vector<unsigned char> tile(16 * 1024, level);
-        for (quint32 y = 0; y < height; y += 1024)
-            for (quint32 x = 0; x < width; x += 16)
-                TIFFWriteTile(tiff, const_cast<unsigned char*>(tile.data()), x, y, 0, 0);
-    } else {
-        TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, height);
-        std::vector<unsigned char> row(bilevel ? (width + 7) / 8 : width, level);
-        for (quint32 y = 0; y < height; ++y)
-            TIFFWriteScanline(tiff, row.data(), y, 0);
-    }
-    TIFFClose(tiff);
+    const bool written = testing_support::writeUniformTiff(
+        path, {.width = width, .height = height, .compression = compression, .tiled = layout == TiffLayout::Tiles});
+    EXPECT_TRUE(written);
     QFile file(path);
     file.open(QIODevice::ReadOnly);
     return file.readAll();
@@ -252,18 +217,11 @@ TEST(HostilePictureTest, TiffStripsAndTilesAreDecodedOnce)
         const QImage view = readPicture(device, QLatin1String(c.name));
         EXPECT_EQ(view.pixelColor(175, 135), QColor(c.grey, c.grey, c.grey));
         EXPECT_LT(device.bytesRead, 3 * bytes.size() + 65536);
-        std::atomic<bool> cancel{false};
-        ReadControl stopping;
-        stopping.cancel = &cancel;
-        int reportsAfterCancel = 0;
-        stopping.progress = [&](double) {
-            reportsAfterCancel += cancel ? 1 : 0;
-            cancel = true;
-        };
+        testing_support::StopAtFirstReport stopping;
         CountingBuffer again(&bytes);
         again.open(QIODevice::ReadOnly);
-        EXPECT_THROW(readPicture(again, QLatin1String(c.name), stopping), PictureCancelled);
-        EXPECT_LE(reportsAfterCancel, 1);
+        EXPECT_THROW(readPicture(again, QLatin1String(c.name), stopping.control()), PictureCancelled);
+        EXPECT_LE(stopping.reportsAfterCancel(), 1);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "ColourSample.h"
 #include "PictureFit.h"
 #include "PictureReader.h"
+#include "StopAtFirstReport.h"
 #include "StreamedPng.h"
 
 #include <QBuffer>
@@ -16,7 +17,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <atomic>
 #include <fstream>
 
 namespace tintara {
@@ -271,16 +271,9 @@ TEST(PictureReaderTest, CancellingStopsEveryReaderAndProgressAdvances)
         EXPECT_GE(reported.front(), 0.0);
         EXPECT_LE(reported.back(), 1.0);
         // Asked to stop on the first report, while decoding: it stops, with its own outcome.
-        std::atomic<bool> cancel{false};
-        ReadControl stopping;
-        stopping.cancel = &cancel;
-        int reportsAfterCancel = 0;
-        stopping.progress = [&](double) {
-            reportsAfterCancel += cancel ? 1 : 0;
-            cancel = true;
-        };
-        EXPECT_THROW(readPictureFile(path, stopping), PictureCancelled);
-        EXPECT_LE(reportsAfterCancel, 1);
+        testing_support::StopAtFirstReport stopping;
+        EXPECT_THROW(readPictureFile(path, stopping.control()), PictureCancelled);
+        EXPECT_LE(stopping.reportsAfterCancel(), 1);
     }
 }
 

@@ -42,7 +42,9 @@ e2e_until() {
 e2e_start_x() {
   local size=${1:-1280x800x24}
   exec 3>"$E2E_WORK/display"
-  Xvfb -displayfd 3 -screen 0 "$size" -br -nolisten tcp >"$E2E_WORK/xvfb.log" 2>&1 &
+  # -noreset: the server does not reset when its last client goes, so the
+  # program started again right after closing finds it.
+  Xvfb -displayfd 3 -screen 0 "$size" -br -noreset -nolisten tcp >"$E2E_WORK/xvfb.log" 2>&1 &
   E2E_XVFB_PID=$!
   e2e_until "Xvfb to start ($(cat "$E2E_WORK/xvfb.log"))" test -s "$E2E_WORK/display"
   export DISPLAY=":$(head -n1 "$E2E_WORK/display")"

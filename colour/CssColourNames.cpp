@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tintara developers
 #include "CssColourNames.h"
 
-#include "Oklab.h"
+#include "ColourDifference.h"
 
 #include <array>
 #include <cmath>
@@ -168,33 +168,12 @@ constexpr std::array Names = {
 };
 static_assert(Names.size() == 148);
 
-// CIELAB under D65 light, L from 0 to 100.
-struct CieLab {
-    double L, a, b;
-};
-
-CieLab cieLabOf(Colour colour)
-{
-    const double r = srgbDecoded(redOf(colour) / 255.0);
-    const double g = srgbDecoded(greenOf(colour) / 255.0);
-    const double b = srgbDecoded(blueOf(colour) / 255.0);
-    // sRGB to XYZ, each relative to D65 white.
-    const double x = (0.4124564 * r + 0.3575761 * g + 0.1804375 * b) / 0.95047;
-    const double y = 0.2126729 * r + 0.7151522 * g + 0.0721750 * b;
-    const double z = (0.0193339 * r + 0.1191920 * g + 0.9503041 * b) / 1.08883;
-    const auto f = [](double t) {
-        constexpr double delta = 6.0 / 29.0;
-        return t > delta * delta * delta ? std::cbrt(t) : t / (3 * delta * delta) + 4.0 / 29.0;
-    };
-    return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
-}
-
 // How far apart two colours look: the distance in CIELAB. The one measure of
 // difference here, so that a better one replaces it in one place.
 double difference(Colour first, Colour second)
 {
-    const CieLab x = cieLabOf(first);
-    const CieLab y = cieLabOf(second);
+    const Lab x = labFromColour(first);
+    const Lab y = labFromColour(second);
     return std::hypot(x.L - y.L, x.a - y.a, x.b - y.b);
 }
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tintara developers
-#include "Application.h"
 #include "ErrorBox.h"
 #include "KeptColoursFile.h"
 #include "MainWindow.h"
 #include "TerminationSignals.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QMessageBox>
@@ -17,7 +17,7 @@
 
 int main(int argc, char** argv)
 {
-    Application application(argc, argv);
+    QApplication application(argc, argv);
     // On Wayland the window is matched to its desktop entry, and so its icon and
     // name in the shell, by this identifier.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.tintara.Tintara"));
@@ -43,6 +43,6 @@ int main(int argc, char** argv)
     for (const QString& argument : arguments.positionalArguments())
         pictures << QUrl::fromUserInput(argument, QDir::currentPath(), QUrl::AssumeLocalFile);
     // Taken as a drop is, from the event loop: what it cannot show is reported the same way.
-    QTimer::singleShot(0, form.get(), [&form, pictures] { form->openFiles(pictures); });
+    QTimer::singleShot(0, form.get(), tintara::guarded([&form, pictures] { form->openFiles(pictures); }));
     return application.exec();
 }

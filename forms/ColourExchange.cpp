@@ -97,13 +97,14 @@ bool ColourExchange::eventFilter(QObject* watched, QEvent* event)
         const QMimeData& data = *drop->mimeData();
         const std::optional<PlaceId> place = colourPlaceAt(drop->position().toPoint());
         const std::optional<QColor> colour = offeredColour(data);
-        if (place && WindowModel::takesColours(*place) && colour) {
-            if (!acceptAsCopy(*drop))
-                return true;
-            dropColourOn(*place, fromQColor(*colour), QStringLiteral("Drop"));
-        } else if (data.hasUrls() && acceptAsCopy(*drop)) {
-            m_picking.openFiles(data.urls());
-        }
+        runHandler([&] {
+            if (place && WindowModel::takesColours(*place) && colour) {
+                if (acceptAsCopy(*drop))
+                    dropColourOn(*place, fromQColor(*colour), QStringLiteral("Drop"));
+            } else if (data.hasUrls() && acceptAsCopy(*drop)) {
+                m_picking.openFiles(data.urls());
+            }
+        });
         return true;
     }
     default:
@@ -121,27 +122,27 @@ void ColourExchange::showMenu(PlaceId place, QPoint globalPosition)
 {
     const Colour colour = m_editor.model().colourAt(place);
     QMenu menu(m_window);
-    menu.addAction(QStringLiteral("Copy %1").arg(qText(hexText(colour))), this, [this, colour] { copyColour(colour); });
+    menu.addAction(QStringLiteral("Copy %1").arg(qText(hexText(colour))), this, guarded([this, colour] { copyColour(colour); }));
     for (const std::string& text : {cssRgbText(colour), hslText(colour), oklchText(colour)})
-        menu.addAction(QStringLiteral("Copy %1").arg(qText(text)), this, [this, text] { copyText(text); });
+        menu.addAction(QStringLiteral("Copy %1").arg(qText(text)), this, guarded([this, text] { copyText(text); }));
     const bool entersColours = WindowModel::takesColours(place) || place.kind == Place::Strip;
     if (WindowModel::takesColours(place)) {
-        QAction* pasteAction = menu.addAction(QStringLiteral("Paste colour"), this, [this, place] { pasteColourOn(place); });
+        QAction* pasteAction = menu.addAction(QStringLiteral("Paste colour"), this, guarded([this, place] { pasteColourOn(place); }));
         const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
         pasteAction->setEnabled(clipboard && offeredColour(*clipboard));
     }
     if (entersColours)
-        menu.addAction(QStringLiteral("Enter colour\u2026"), this, [this, place] { enterColour(place); });
-    menu.addAction(QStringLiteral("Mix from the paints"), this, [this, colour] { m_matching.match(colour); });
+        menu.addAction(QStringLiteral("Enter colour\u2026"), this, guarded([this, place] { enterColour(place); }));
+    menu.addAction(QStringLiteral("Mix from the paints"), this, guarded([this, colour] { m_matching.match(colour); }));
     if (place.kind == Place::Strip) {
         menu.addSeparator();
-        menu.addAction(QStringLiteral("Pick from screen"), this, [this] { m_picking.pickFromScreen(); });
+        menu.addAction(QStringLiteral("Pick from screen"), this, guarded([this] { m_picking.pickFromScreen(); }));
     }
     if (place.kind == Place::Swatch) {
         menu.addSeparator();
-        menu.addAction(QStringLiteral("Save swatches as palette\u2026"), this, [this] { saveSwatchesAsPalette(); });
-        menu.addAction(QStringLiteral("Load palette\u2026"), this, [this] { loadPalette(); });
-        menu.addAction(QStringLiteral("Reset to the start colours"), this, [this] { resetSwatches(); });
+        menu.addAction(QStringLiteral("Save swatches as palette\u2026"), this, guarded([this] { saveSwatchesAsPalette(); }));
+        menu.addAction(QStringLiteral("Load palette\u2026"), this, guarded([this] { loadPalette(); }));
+        menu.addAction(QStringLiteral("Reset to the start colours"), this, guarded([this] { resetSwatches(); }));
     }
     menu.exec(globalPosition);
 }
@@ -167,13 +168,13 @@ void ColourExchange::enterColour(std::optional<PlaceId> place)
     auto* entry = new ColourEntryDialog(m_window);
     entry->setObjectName(QStringLiteral("colourEntry"));
     entry->setAttribute(Qt::WA_DeleteOnClose);
-    connect(entry, &ColourEntryDialog::colourEntered, this, [this, place](Colour colour) {
+    connect(entry, &ColourEntryDialog::colourEntered, this, guarded([this, place](Colour colour) {
         // The strip and the menu-less keys take it as a paste does: into the strip and the structure.
         if (place && place->kind != Place::Strip)
             dropColourOn(*place, colour, QStringLiteral("Enter colour"));
         else
             m_editor.edit(QStringLiteral("Enter colour"), [colour](WindowModel& model) { model.pick(colour); });
-    });
+    }));
     entry->open();
 }
 

@@ -146,7 +146,7 @@ HelpDialog::HelpDialog(QWidget* owner)
     m_exitButton = makeButton(this, ExitButton);
     m_webSiteButton = makeButton(this, WebSiteButton);
     connect(m_exitButton, &QPushButton::clicked, this, &QDialog::close);
-    connect(m_webSiteButton, &QPushButton::clicked, this, &HelpDialog::visitWebSite);
+    connect(m_webSiteButton, &QPushButton::clicked, this, guarded([this] { visitWebSite(); }));
 
     m_text->setFocus();
     centreOnScreen(*this, owner);

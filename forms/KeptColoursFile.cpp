@@ -43,7 +43,7 @@ KeptColoursFile::KeptColoursFile(const QString& folder, QObject* parent)
     m_writer.setMaxThreadCount(1);
     m_delay.setSingleShot(true);
     m_delay.setInterval(WriteDelayMs);
-    connect(&m_delay, &QTimer::timeout, this, &KeptColoursFile::writePending);
+    connect(&m_delay, &QTimer::timeout, this, guarded([this] { writePending(); }));
 }
 
 KeptColoursFile::~KeptColoursFile()

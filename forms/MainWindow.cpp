@@ -10,6 +10,7 @@
 #include "ColourExchange.h"
 #include "ColourPanel.h"
 #include "DesignFont.h"
+#include "ErrorBox.h"
 #include "Dialogs.h"
 #include "HelpDialog.h"
 #include "KeptColoursFile.h"
@@ -158,7 +159,7 @@ void MainWindow::create(const ButtonDesign& design)
     button->setFont(fontOf(mainWindowDesign().buttonFont));
     button->setObjectName(QString::fromLatin1(design.name));
     button->setAccessibleName(QString::fromLatin1(design.accessibleName));
-    connect(button, &QPushButton::clicked, this, [this, role = design.role] {
+    connect(button, &QPushButton::clicked, this, guarded([this, role = design.role] {
         switch (role) {
         case ButtonRole::Open: m_picking->openPicture(); break;
         case ButtonRole::Palette: m_picking->choosePaletteColour(); break;
@@ -166,7 +167,7 @@ void MainWindow::create(const ButtonDesign& design)
         case ButtonRole::Help: showHelp(); break;
         case ButtonRole::SaveBigSwatchColour: m_samples->save(m_model.state().swatches[0]); break;
         }
-    });
+    }));
     if (design.role == ButtonRole::Open)
         button->setFocus();
 }
@@ -214,7 +215,7 @@ void MainWindow::create(const ColumnDesign& design)
     column->setAccessibleName(QString::fromLatin1(design.accessibleName));
     column->slider()->setAccessibleName(QString::fromLatin1(design.accessibleName));
     column->gauge()->setAccessibleName(QString::fromLatin1(design.accessibleName));
-    column->setBarColor(toQColor(design.barColour));
+    column->setBarColour(toQColor(design.barColour));
     if (design.paint) {
         column->paintFrame()->setObjectName(QString::fromLatin1(design.paint->shapeName));
         column->paint()->setObjectName(QString::fromLatin1(design.paint->panelName));
@@ -227,16 +228,16 @@ void MainWindow::create(const ColumnDesign& design)
     };
     if (isShare) {
         m_display->setShareColumn(design.index, column);
-        connect(column, &ValueColumnWidget::userChanged, this, [this, merge, slot = design.index](int share) {
+        connect(column, &ValueColumnWidget::userChanged, this, guarded([this, merge, slot = design.index](int share) {
             m_editor->edit(QStringLiteral("Share of paint %1").arg(slot),
                            [slot, share](WindowModel& model) { model.setShare(slot, share); }, merge());
-        });
+        }));
     } else {
         m_display->setChannelColumn(design.index, column);
-        connect(column, &ValueColumnWidget::userChanged, this, [this, merge, channel = design.index](int value) {
+        connect(column, &ValueColumnWidget::userChanged, this, guarded([this, merge, channel = design.index](int value) {
             m_editor->edit(QStringLiteral("Colour structure"),
                            [channel, value](WindowModel& model) { model.setChannel(channel, value); }, merge());
-        });
+        }));
     }
 }
 
@@ -246,9 +247,9 @@ void MainWindow::addColourPlace(PlaceId place, ColourPlaceWidget* widget, const 
     widget->setAccessibleName(accessibleName);
     widget->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(widget, &QWidget::customContextMenuRequested, this,
-            [this, place, widget](QPoint at) { m_exchange->showMenu(place, widget->mapToGlobal(at)); });
+            guarded([this, place, widget](QPoint at) { m_exchange->showMenu(place, widget->mapToGlobal(at)); }));
     widget->setDragEnabled(true);
-    connect(widget, &ColourPlaceWidget::clicked, this, [this, place] { colourPlaceClicked(place); });
+    connect(widget, &ColourPlaceWidget::clicked, this, guarded([this, place] { colourPlaceClicked(place); }));
 }
 
 void MainWindow::createShortcuts()
@@ -270,7 +271,7 @@ void MainWindow::createShortcuts()
         {QKeySequence::Paste, [this] { m_exchange->paste(); }},
     };
     for (const auto& [keys, handler] : shortcuts)
-        connect(new QShortcut(keys, this), &QShortcut::activated, this, handler);
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, guarded(handler));
 }
 
 // How close "Mix from the paints" came, under the mixed colour.
@@ -311,7 +312,7 @@ void MainWindow::keepColoursIn(const QString& folder)
     m_kept = new KeptColoursFile(folder, this);
     if (const std::optional<WindowState> kept = m_kept->load())
         m_model.restore(*kept);
-    connect(&m_editor->history(), &QUndoStack::indexChanged, m_kept, [this] { m_kept->keep(m_model.state()); });
+    connect(&m_editor->history(), &QUndoStack::indexChanged, m_kept, guarded([this] { m_kept->keep(m_model.state()); }));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

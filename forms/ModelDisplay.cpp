@@ -43,11 +43,11 @@ void ModelDisplay::showPlace(PlaceId place)
         if (widget == m_strip) {
             // The strip is a drawing surface: its brush is the colour it was filled with.
             Canvas& canvas = m_strip->canvas();
-            canvas.setBrushColor(toQColor(colour));
+            canvas.setBrushColour(toQColor(colour));
             canvas.fillRect(m_strip->rect());
             m_strip->update();
         } else {
-            qobject_cast<ColourPanel*>(widget)->setColor(toQColor(colour));
+            qobject_cast<ColourPanel*>(widget)->setColour(toQColor(colour));
         }
         std::string spoken = spokenColourText(colour);
         if (place.kind == Place::Structure)
@@ -69,7 +69,7 @@ void ModelDisplay::show(const ModelChange& change)
         if (change.shares[k - 1])
             m_shares[k - 1]->setValue(state.mixer.slot(k).share);
         if (change.bars[k - 1])
-            m_shares[k - 1]->setBarColor(toQColor(state.bars[k - 1]));
+            m_shares[k - 1]->setBarColour(toQColor(state.bars[k - 1]));
     }
     if (change.carrying)
         m_carryingHint->setVisible(m_model.carrier().isCarrying());

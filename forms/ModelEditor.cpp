@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Tintara developers
 #include "ModelEditor.h"
 
+#include "ErrorBox.h"
+
 #include <QAction>
 #include <QUndoCommand>
 #include <QWidget>
@@ -19,13 +21,17 @@ public:
         setObsolete(m_after == m_before);
     }
 
-    void undo() override { m_model.restore(m_before); }
+    // Called by the undo stack, inside Qt: nothing may unwind from here.
+    void undo() override
+    {
+        runHandler([this] { m_model.restore(m_before); });
+    }
     void redo() override
     {
         // The change was made before it was pushed.
         if (std::exchange(m_applied, false))
             return;
-        m_model.restore(m_after);
+        runHandler([this] { m_model.restore(m_after); });
     }
     int id() const override { return m_merge.id; }
     bool mergeWith(const QUndoCommand* other) override

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tintara developers
 #include "PaintMatching.h"
 
+#include "ErrorBox.h"
 #include "MixSolutionText.h"
 #include "ModelEditor.h"
 
@@ -22,10 +23,10 @@ PaintMatching::PaintMatching(ModelEditor& editor, QLabel* resultText, QWidget* w
     : QObject(window), m_editor(editor), m_resultText(resultText), m_window(window)
 {
     // The text speaks of the mixture it came with: any other change clears it.
-    connect(&editor.history(), &QUndoStack::indexChanged, this, [this] {
+    connect(&editor.history(), &QUndoStack::indexChanged, this, guarded([this] {
         if (!m_applying)
             clearText();
-    });
+    }));
 }
 
 PaintMatching::~PaintMatching()
@@ -50,7 +51,7 @@ void PaintMatching::match(Colour target)
         paints[k - 1] = m_editor.model().state().mixer.slot(k).colour;
     auto search = std::make_unique<Search>();
     Search* started = search.get();
-    connect(&started->watcher, &QFutureWatcherBase::finished, this, [this, started] { finished(started); });
+    connect(&started->watcher, &QFutureWatcherBase::finished, this, guarded([this, started] { finished(started); }));
     started->watcher.setFuture(QtConcurrent::run(
         [paints, target, stop = started->stop.get_token()] { return solveMix(paints, target, stop); }));
     m_searches.push_back(std::move(search));

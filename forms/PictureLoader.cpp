@@ -28,7 +28,7 @@ PictureLoader::PictureLoader(QWidget* window)
 {
     m_progressDelay.setSingleShot(true);
     m_progressDelay.setInterval(ProgressDelayMs);
-    connect(&m_progressDelay, &QTimer::timeout, this, &PictureLoader::showProgress);
+    connect(&m_progressDelay, &QTimer::timeout, this, guarded([this] { showProgress(); }));
 }
 
 PictureLoader::~PictureLoader()
@@ -69,11 +69,11 @@ void PictureLoader::loadWith(Reader reader, const QString& name)
     auto* watcher = new Watcher(this);
     m_reads.push_back({watcher, flag});
     m_current = watcher;
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] { readEnded(watcher); });
-    connect(watcher, &QFutureWatcherBase::progressValueChanged, this, [this, watcher](int value) {
+    connect(watcher, &QFutureWatcherBase::finished, this, guarded([this, watcher] { readEnded(watcher); }));
+    connect(watcher, &QFutureWatcherBase::progressValueChanged, this, guarded([this, watcher](int value) {
         if (watcher == m_current && m_dialog)
             m_dialog->setValue(value);
-    });
+    }));
     // On a pool thread. Every outcome, an exception included, is reported,
     // never thrown; a read stopped before its turn or at any step reports none.
     watcher->setFuture(QtConcurrent::run(
@@ -175,8 +175,8 @@ void PictureLoader::showProgress()
     dialog->setMinimumDuration(0);
     dialog->setWindowModality(Qt::WindowModal);
     // Cancel and Esc both end up here.
-    connect(dialog, &QProgressDialog::canceled, this, &PictureLoader::cancel);
-    connect(dialog, &QDialog::rejected, this, &PictureLoader::cancel);
+    connect(dialog, &QProgressDialog::canceled, this, guarded([this] { cancel(); }));
+    connect(dialog, &QDialog::rejected, this, guarded([this] { cancel(); }));
     m_dialog = dialog;
     dialog->setValue(m_current->progressValue());
     dialog->show();

@@ -58,15 +58,15 @@ PicturePicking::PicturePicking(ModelEditor& editor, CanvasImage* view, QWidget* 
 {
     m_openDialog->setFilter(openDialogFilter());
     // Every button picks.
-    connect(view, &CanvasImage::pressed, this, [this](Qt::MouseButton, QPoint at) { pickAt(at); });
-    connect(m_loupe, &PictureLoupe::picked, this, &PicturePicking::pick);
-    connect(m_screen, &ScreenPicker::picked, this, &PicturePicking::pick);
+    connect(view, &CanvasImage::pressed, this, guarded([this](Qt::MouseButton, QPoint at) { pickAt(at); }));
+    connect(m_loupe, &PictureLoupe::picked, this, guarded([this](Colour colour) { pick(colour); }));
+    connect(m_screen, &ScreenPicker::picked, this, guarded([this](Colour colour) { pick(colour); }));
     connect(m_screen, &ScreenPicker::failed, this, [](const QString& message) { showErrorBox(message); });
-    connect(&m_fullOpening, &QFutureWatcherBase::finished, this, [this] {
+    connect(&m_fullOpening, &QFutureWatcherBase::finished, this, guarded([this] {
         if (!m_fullOpening.isCanceled())
             m_full = m_fullOpening.result();
         emit fullResolutionSettled();
-    });
+    }));
 }
 
 void PicturePicking::pick(Colour colour)
@@ -121,10 +121,10 @@ void PicturePicking::pictureShown()
 
 void PicturePicking::choosePaletteColour()
 {
-    m_colourDialog->setColor(toQColor(m_editor.model().state().picked));
+    m_colourDialog->setColour(toQColor(m_editor.model().state().picked));
     if (!m_colourDialog->exec(m_window))
         return;
-    const Colour colour = fromQColor(m_colourDialog->color());
+    const Colour colour = fromQColor(m_colourDialog->colour());
     m_editor.edit(QStringLiteral("Choose colour"), [colour](WindowModel& model) { model.pick(colour); });
 }
 
@@ -140,11 +140,11 @@ PictureLoader& PicturePicking::loader()
 {
     if (!m_loader) {
         m_loader = new PictureLoader(m_window);
-        connect(m_loader, &PictureLoader::loaded, this, [this](const QImage& view) {
+        connect(m_loader, &PictureLoader::loaded, this, guarded([this](const QImage& view) {
             m_view->raster() = view;
             m_view->update();
             pictureShown();
-        });
+        }));
     }
     return *m_loader;
 }

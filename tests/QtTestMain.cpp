@@ -2,8 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Tintara developers
 // One application for a whole window suite, on the offscreen platform unless
 // another is asked for.
-#include "Application.h"
 #include "ErrorBox.h"
+
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    Application application(argc, argv);
+    QApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     // A real message box would wait for a click that never comes: an error box
     // that a test did not ask for fails that test instead.

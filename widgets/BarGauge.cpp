@@ -29,9 +29,9 @@ void BarGauge::setValue(int value)
     update();
 }
 
-void BarGauge::setBarColor(const QColor& color)
+void BarGauge::setBarColour(const QColor& colour)
 {
-    m_barColor = color;
+    m_barColour = colour;
     update();
 }
 
@@ -48,7 +48,7 @@ void BarGauge::paintEvent(QPaintEvent*)
     if (m_maximum > m_minimum) {
         const int filled = static_cast<int>(static_cast<long long>(field.height()) * (m_value - m_minimum) /
                                             (m_maximum - m_minimum));
-        painter.fillRect(QRect(field.left(), field.bottom() - filled + 1, field.width(), filled), m_barColor);
+        painter.fillRect(QRect(field.left(), field.bottom() - filled + 1, field.width(), filled), m_barColour);
     }
     painter.setPen(Qt::black);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));

@@ -18,12 +18,12 @@ public:
     int minimum() const { return m_minimum; }
     int maximum() const { return m_maximum; }
     int value() const { return m_value; }
-    QColor barColor() const { return m_barColor; }
+    QColor barColour() const { return m_barColour; }
 
     void setRange(int minimum, int maximum);
     // Clamped into the range.
     void setValue(int value);
-    void setBarColor(const QColor& color);
+    void setBarColour(const QColor& colour);
     // The integer part of the fill in percent, 0 for an empty range.
     int percentDone() const;
 
@@ -34,7 +34,7 @@ private:
     int m_minimum = 0;
     int m_maximum = 100;
     int m_value = 0;
-    QColor m_barColor = Qt::black;
+    QColor m_barColour = Qt::black;
 };
 
 } // namespace tintara

@@ -15,8 +15,8 @@ class Canvas {
 public:
     explicit Canvas(QImage& raster) : m_raster(raster) {}
 
-    QColor brushColor() const { return m_brushColor; }
-    void setBrushColor(const QColor& color) { m_brushColor = color; }
+    QColor brushColour() const { return m_brushColour; }
+    void setBrushColour(const QColor& colour) { m_brushColour = colour; }
     // Fills the rectangle, cut to the raster, with the brush colour.
     void fillRect(const QRect& rect);
     // The colour of one pixel; white outside the raster.
@@ -24,7 +24,7 @@ public:
 
 private:
     QImage& m_raster;
-    QColor m_brushColor = Qt::white;
+    QColor m_brushColour = Qt::white;
 };
 
 // An image control: shows its raster at its top-left corner at its own size,
@@ -44,7 +44,7 @@ public:
     void clearPicture(const QSize& size);
     Canvas& canvas() { return m_canvas; }
     const Canvas& canvas() const { return m_canvas; }
-    QColor dragColour() const override { return m_canvas.brushColor(); }
+    QColor dragColour() const override { return m_canvas.brushColour(); }
 
 signals:
     void pressed(Qt::MouseButton button, QPoint at);

@@ -8,11 +8,11 @@ namespace tintara {
 
 ColourPanel::ColourPanel(QWidget* parent) : ColourPlaceWidget(parent) {}
 
-void ColourPanel::setColor(const QColor& color)
+void ColourPanel::setColour(const QColor& colour)
 {
-    if (m_color == color)
+    if (m_colour == colour)
         return;
-    m_color = color;
+    m_colour = colour;
     update();
 }
 
@@ -27,7 +27,7 @@ void ColourPanel::paintEvent(QPaintEvent*)
     if (!m_filled)
         return;
     QPainter painter(this);
-    painter.fillRect(rect(), m_color);
+    painter.fillRect(rect(), m_colour);
 }
 
 } // namespace tintara

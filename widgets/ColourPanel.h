@@ -14,17 +14,17 @@ class ColourPanel : public ColourPlaceWidget {
 public:
     explicit ColourPanel(QWidget* parent = nullptr);
 
-    QColor color() const { return m_color; }
-    void setColor(const QColor& color);
+    QColor colour() const { return m_colour; }
+    void setColour(const QColor& colour);
     bool isFilled() const { return m_filled; }
     void setFilled(bool filled);
-    QColor dragColour() const override { return m_color; }
+    QColor dragColour() const override { return m_colour; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QColor m_color = Qt::white;
+    QColor m_colour = Qt::white;
     bool m_filled = false;
 };
 

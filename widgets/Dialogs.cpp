@@ -12,11 +12,11 @@ bool ColourDialog::exec(QWidget* parent)
 {
     if (bool confirmed; answered(&confirmed))
         return confirmed;
-    QColorDialog dialog(m_color, parent);
+    QColorDialog dialog(m_colour, parent);
     dialog.setOption(QColorDialog::DontUseNativeDialog); // its custom colours are always shown
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    m_color = dialog.currentColor();
+    m_colour = dialog.currentColor();
     return true;
 }
 

@@ -41,12 +41,12 @@ class ColourDialog : public AnswerableDialog<ColourDialog> {
 public:
     explicit ColourDialog(QObject* parent = nullptr) : AnswerableDialog(parent) {}
 
-    QColor color() const { return m_color; }
-    void setColor(const QColor& color) { m_color = color; }
+    QColor colour() const { return m_colour; }
+    void setColour(const QColor& colour) { m_colour = colour; }
     bool exec(QWidget* parent);
 
 private:
-    QColor m_color;
+    QColor m_colour;
 };
 
 class OpenFileDialog : public AnswerableDialog<OpenFileDialog> {

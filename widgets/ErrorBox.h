@@ -6,6 +6,8 @@
 
 #include <exception>
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 namespace tintara {
 
@@ -29,7 +31,9 @@ void setErrorBoxPresenter(ErrorBoxPresenter presenter);
 ErrorBoxPresenter errorBoxPresenter();
 
 // Runs an event handler; an exception that leaves it ends the handler and is
-// shown in the error box, and the program goes on. Nothing unwinds into Qt.
+// shown in the error box, and the program goes on. Nothing unwinds into Qt,
+// whose libraries are built without exceptions: unwinding through them would
+// skip their clean-up (leaked events, dangling guarded pointers).
 template <typename Handler>
 void runHandler(Handler&& handler) noexcept
 {
@@ -40,6 +44,31 @@ void runHandler(Handler&& handler) noexcept
     } catch (...) {
         showErrorBox(QStringLiteral("Unknown error"));
     }
+}
+
+// A handler as Qt calls it (a slot, a menu entry, a shortcut), run through
+// runHandler. Callable with as many of a signal's arguments as the handler
+// takes, so that connect() counts them as it would for the handler itself.
+template <typename Handler>
+class Guarded {
+public:
+    explicit Guarded(Handler handler) : m_handler(std::move(handler)) {}
+
+    template <typename... Arguments>
+    auto operator()(Arguments&&... arguments) const noexcept
+        -> decltype(std::declval<const Handler&>()(std::forward<Arguments>(arguments)...), void())
+    {
+        runHandler([&] { m_handler(std::forward<Arguments>(arguments)...); });
+    }
+
+private:
+    Handler m_handler;
+};
+
+template <typename Handler>
+Guarded<std::decay_t<Handler>> guarded(Handler&& handler)
+{
+    return Guarded<std::decay_t<Handler>>(std::forward<Handler>(handler));
 }
 
 } // namespace tintara

@@ -106,14 +106,14 @@ void ValueColumnWidget::setValueAsUser(int value)
     emit userChanged(m_gauge->value());
 }
 
-QColor ValueColumnWidget::barColor() const
+QColor ValueColumnWidget::barColour() const
 {
-    return m_gauge->barColor();
+    return m_gauge->barColour();
 }
 
-void ValueColumnWidget::setBarColor(const QColor& color)
+void ValueColumnWidget::setBarColour(const QColor& colour)
 {
-    m_gauge->setBarColor(color);
+    m_gauge->setBarColour(colour);
 }
 
 void ValueColumnWidget::showValue()

@@ -31,8 +31,8 @@ public:
     void setValue(int value);
     // As if the user had moved the slider there (assistive technologies do).
     void setValueAsUser(int value);
-    QColor barColor() const;
-    void setBarColor(const QColor& color);
+    QColor barColour() const;
+    void setBarColour(const QColor& colour);
 
     QLabel* caption() const { return m_caption; }
     BarGauge* gauge() const { return m_gauge; }

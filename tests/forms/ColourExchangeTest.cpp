@@ -156,7 +156,7 @@ TEST_F(ColourExchangeTest, APastedColourActsAsACarriedColourDroppedThere)
     SetClipboardText(QStringLiteral("#000000"));
     WithMenuOf("Panel14", [](QMenu* menu) { Choose(menu, QStringLiteral("Paste colour")); });
     EXPECT_EQ(ColourOf("Panel14"), colours::black);
-    EXPECT_EQ(fromQColor(Get<BarGauge>("Gauge6")->barColor()), colours::black);
+    EXPECT_EQ(fromQColor(Get<BarGauge>("Gauge6")->barColour()), colours::black);
     EXPECT_EQ(ColourOf("Panel16"), makeColour(186, 133, 82));
     ClickArrow("ScrollBar6", false);
     EXPECT_EQ(ColourOf("Panel16"), makeColour(187, 133, 83));

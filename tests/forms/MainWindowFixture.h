@@ -53,8 +53,8 @@ protected:
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
     }
 
-    Colour ColourOf(const char* panel) const { return fromQColor(Get<ColourPanel>(panel)->color()); }
-    Colour StripColour() const { return fromQColor(Get<CanvasImage>("Image2")->canvas().brushColor()); }
+    Colour ColourOf(const char* panel) const { return fromQColor(Get<ColourPanel>(panel)->colour()); }
+    Colour StripColour() const { return fromQColor(Get<CanvasImage>("Image2")->canvas().brushColour()); }
     QString Caption(const char* label) const { return Get<QLabel>(label)->text(); }
     bool Carrying() const { return Get<QLabel>("Label9")->isVisible(); }
 
@@ -89,10 +89,10 @@ protected:
     {
         Get<ColourDialog>("ColorDialog1")->setAnswerer([answer, openedOn](ColourDialog& dialog) {
             if (openedOn)
-                *openedOn = dialog.color();
+                *openedOn = dialog.colour();
             if (!answer)
                 return false;
-            dialog.setColor(*answer);
+            dialog.setColour(*answer);
             return true;
         });
     }

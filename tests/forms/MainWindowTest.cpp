@@ -57,8 +57,8 @@ TEST_F(MainWindowTest, StartsWithTheDesignedWindowAndValues)
         EXPECT_EQ(Caption(shareLabels[i]), QStringLiteral("50"));
         EXPECT_EQ(Get<UserScrollBar>(shareBars[i])->position(), 50);
     }
-    EXPECT_EQ(Get<BarGauge>("Gauge7")->barColor(), QApplication::palette().color(QPalette::Button));
-    EXPECT_EQ(fromQColor(Get<BarGauge>("Gauge4")->barColor()), Paint1);
+    EXPECT_EQ(Get<BarGauge>("Gauge7")->barColour(), QApplication::palette().color(QPalette::Button));
+    EXPECT_EQ(fromQColor(Get<BarGauge>("Gauge4")->barColour()), Paint1);
     EXPECT_EQ(Get<QPushButton>("Button1")->text(), QStringLiteral(" OPEN"));
     EXPECT_EQ(QApplication::focusWidget(), Get("Button1"));
 }
@@ -213,7 +213,7 @@ TEST_F(MainWindowTest, ADropOnAPaintColoursItsBarAndRemixes)
 {
     Click("Panel46");
     Click("Panel14");
-    EXPECT_EQ(fromQColor(Get<BarGauge>("Gauge6")->barColor()), colours::black);
+    EXPECT_EQ(fromQColor(Get<BarGauge>("Gauge6")->barColour()), colours::black);
     // The mixer goes on with the new paint: the rest (248, 177, 110) of 150
     // against black at 49, Q = 199 / 49.
     ClickArrow("ScrollBar6", false);
@@ -288,7 +288,7 @@ TEST_F(MainWindowTest, APressOnThePicturePicksItsPixel)
 TEST_F(MainWindowTest, ASliderAfterAPickChangesOnlyTheStructure)
 {
     auto* image = Get<CanvasImage>("Image1");
-    image->canvas().setBrushColor(QColor(10, 20, 30));
+    image->canvas().setBrushColour(QColor(10, 20, 30));
     image->canvas().fillRect(QRect(0, 0, 351, 270));
     QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(5, 5));
 

@@ -22,6 +22,7 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QStyleHints>
+#include <QPushButton>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -77,22 +78,25 @@ TEST(ErrorBoxTest, AnExceptionEndsTheHandlerAndIsShown)
     EXPECT_EQ(recorder.boxes[1].text, QStringLiteral("Unknown error."));
 }
 
-// An object whose event handling throws, as a faulty control would.
-class ThrowingObject : public QObject {
-public:
-    bool event(QEvent*) override { throw std::runtime_error("faulty event"); }
-};
-
-TEST(ErrorBoxTest, TheApplicationCatchesWhatAnEventThrows)
+// A handler connected through guarded(): what it throws is shown and stops at
+// the handler, so the signal's sender goes on (the button is released and the
+// later handlers still run); it takes as many of the signal's arguments as it
+// names.
+TEST(ErrorBoxTest, AGuardedHandlerShowsWhatItThrowsAndTheSenderGoesOn)
 {
     Recorder recorder;
-    ThrowingObject object;
-    QEvent event(QEvent::User);
-    QCoreApplication::sendEvent(&object, &event);
-    QCoreApplication::postEvent(&object, new QEvent(QEvent::User));
-    QCoreApplication::processEvents();
+    QPushButton button;
+    button.setCheckable(true);
+    std::vector<bool> seen;
+    QObject::connect(&button, &QPushButton::clicked, &button,
+                     guarded([] { throw std::runtime_error("No web browser could be started"); }));
+    QObject::connect(&button, &QPushButton::clicked, &button, guarded([&seen](bool checked) { seen.push_back(checked); }));
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QTest::mouseClick(&button, Qt::LeftButton);
     ASSERT_EQ(recorder.boxes.size(), 2u);
-    EXPECT_EQ(recorder.boxes[0].text, QStringLiteral("faulty event."));
+    EXPECT_EQ(recorder.boxes[0].text, QStringLiteral("No web browser could be started."));
+    EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(button.isDown());
 }
 
 // The rows of the gauge's field that its bar fills, counted down the middle of what it paints.
@@ -101,14 +105,14 @@ int FilledRows(BarGauge& gauge)
     const QImage shown = gauge.grab().toImage();
     int rows = 0;
     for (int y = 1; y < shown.height() - 1; ++y)
-        rows += shown.pixelColor(shown.width() / 2, y) == gauge.barColor() ? 1 : 0;
+        rows += shown.pixelColor(shown.width() / 2, y) == gauge.barColour() ? 1 : 0;
     return rows;
 }
 
 TEST(GaugeTest, TheBarFillsTheValuesShareOfTheFieldFromTheBottomAndStaysInRange)
 {
     BarGauge gauge;
-    gauge.setBarColor(QColor(200, 30, 40));
+    gauge.setBarColour(QColor(200, 30, 40));
     gauge.resize(20, 257); // a field of 255 rows inside a one-pixel frame
     gauge.setRange(0, 255);
     const struct {
@@ -121,7 +125,7 @@ TEST(GaugeTest, TheBarFillsTheValuesShareOfTheFieldFromTheBottomAndStaysInRange)
     }
     gauge.setValue(1);
     const QImage one = gauge.grab().toImage();
-    EXPECT_EQ(one.pixelColor(10, 255), gauge.barColor()); // the bottom row of the field
+    EXPECT_EQ(one.pixelColor(10, 255), gauge.barColour()); // the bottom row of the field
     EXPECT_EQ(one.pixelColor(10, 254), QColor(Qt::white));
     EXPECT_EQ(one.pixelColor(10, 256), QColor(Qt::black)); // the frame
     // A range of one value shows no bar.
@@ -307,9 +311,9 @@ TEST(ImageTest, ReportsPressesOfEveryButtonAndReadsItsCanvas)
     image.resize(20, 10);
     image.clearPicture(QSize(20, 10));
     EXPECT_EQ(image.picture().format(), QImage::Format_RGB888);
-    EXPECT_EQ(image.canvas().brushColor(), QColor(Qt::white));
+    EXPECT_EQ(image.canvas().brushColour(), QColor(Qt::white));
 
-    image.canvas().setBrushColor(QColor(10, 20, 30));
+    image.canvas().setBrushColour(QColor(10, 20, 30));
     image.canvas().fillRect(QRect(2, 2, 3, 3));
     EXPECT_EQ(image.canvas().pixel({3, 3}), QColor(10, 20, 30));
     EXPECT_EQ(image.canvas().pixel({5, 5}), QColor(Qt::white));

@@ -100,9 +100,10 @@ void AreaShrinker::accumulate(std::uint64_t* row, int x0, int count, const Sampl
             ++x;
             continue;
         }
-        int runEnd = x + 1;
-        while (runEnd < end && m_columns[runEnd].column == share.column && m_columns[runEnd].first == tw)
-            ++runEnd;
+        // The column's whole pixels end at its last pixel, or before it where that one is split.
+        const Span& column = m_spans[share.column];
+        const int wholeEnd = static_cast<int>(column.last) + (column.lastWeight == tw ? 1 : 0);
+        const int runEnd = std::min(end, wholeEnd);
         std::uint64_t* a = row + static_cast<std::size_t>(share.column) * c;
         const Sample* p = samples + static_cast<std::ptrdiff_t>(x - x0) * c;
         const int n = runEnd - x;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <tiffio.h>
@@ -27,32 +28,85 @@ bool subsampled(TIFF* tiff, const TIFFRGBAImage& image)
     return across != 1 || down != 1;
 }
 
-// Down the picture a band of `band` rows at a time: fill(y, rows, pixels)
-// puts the band's rows as RGBA into pixels, each row goes over white into
-// the shrinker.
-template <typename Fill>
-void shrinkBands(qint64 width, qint64 height, uint32_t band, AreaShrinker& shrinker, const ReadContext& context,
-                 Fill&& fill)
+// Grey of 8 bits, or bilevel, stored as plain samples: they go to the
+// shrinker as one channel, without libtiff's RGBA conversion, which would
+// triple the work of the largest pictures (fax pages, scans). With an ICC
+// profile the RGBA road is kept, as the loupe's full-resolution reading takes it.
+struct PlainGrey {
+    bool bilevel = false;
+    bool minIsWhite = false;
+};
+
+std::optional<PlainGrey> plainGrey(TIFF* tiff, const TIFFRGBAImage& image, bool hasProfile)
 {
-    std::vector<uint32_t> pixels(std::size_t(width) * band);
-    std::vector<std::uint8_t> row(std::size_t(width) * 3);
-    for (qint64 y = 0; y < height; y += band) {
-        context.checkCancelled();
-        context.report(double(y) / double(height));
-        const uint32_t rows = static_cast<uint32_t>(std::min<qint64>(band, height - y));
-        fill(y, rows, pixels.data());
+    uint16_t format = SAMPLEFORMAT_UINT;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLEFORMAT, &format);
+    if (hasProfile || image.samplesperpixel != 1 || image.alpha != 0 || format != SAMPLEFORMAT_UINT ||
+        (image.photometric != PHOTOMETRIC_MINISBLACK && image.photometric != PHOTOMETRIC_MINISWHITE) ||
+        (image.bitspersample != 8 && image.bitspersample != 1))
+        return std::nullopt;
+    return PlainGrey{image.bitspersample == 1, image.photometric == PHOTOMETRIC_MINISWHITE};
+}
+
+// Stored rows as the shrinker takes them: plain grey as it is, or libtiff's
+// RGBA for the layout laid over white.
+class RowSamples {
+public:
+    RowSamples(TIFFRGBAImage& image, std::optional<PlainGrey> grey, uint32_t width, uint32_t rows)
+        : m_image(image), m_grey(grey), m_row(std::size_t(width) * (grey ? 1 : 3))
+    {
+        if (!grey)
+            m_pixels.resize(std::size_t(width) * rows);
+    }
+
+    // `rows` stored rows of `width` pixels, `stride` bytes apart: the first
+    // `columns` pixels of each go to add(row index, samples).
+    template <typename Add>
+    void convert(const unsigned char* stored, std::size_t stride, uint32_t width, uint32_t rows, std::size_t columns,
+                 Add&& add)
+    {
+        if (m_grey) {
+            for (uint32_t r = 0; r < rows; ++r)
+                add(r, grey(stored + std::size_t(r) * stride, columns));
+            return;
+        }
+        m_image.put.contig(&m_image, m_pixels.data(), 0, 0, width, rows, 0, 0, const_cast<unsigned char*>(stored));
         for (uint32_t r = 0; r < rows; ++r) {
-            rgbaOverWhite(pixels.data() + std::size_t(r) * width, std::size_t(width), row.data());
-            shrinker.addRow(static_cast<int>(y + r), row.data());
+            rgbaOverWhite(m_pixels.data() + std::size_t(r) * width, columns, m_row.data());
+            add(r, m_row.data());
         }
     }
-}
+
+private:
+    const std::uint8_t* grey(const unsigned char* stored, std::size_t count)
+    {
+        const PlainGrey& grey = *m_grey;
+        if (!grey.bilevel && !grey.minIsWhite)
+            return stored;
+        std::uint8_t* out = m_row.data();
+        if (!grey.bilevel) {
+            for (std::size_t x = 0; x < count; ++x)
+                out[x] = static_cast<std::uint8_t>(255 - stored[x]);
+            return out;
+        }
+        // Bits from the most significant on, as libtiff hands them whatever the fill order.
+        const std::uint8_t set = grey.minIsWhite ? 0 : 255;
+        for (std::size_t x = 0; x < count; ++x)
+            out[x] = (stored[x >> 3] >> (7 - (x & 7))) & 1 ? set : static_cast<std::uint8_t>(255 - set);
+        return out;
+    }
+
+    TIFFRGBAImage& m_image;
+    std::optional<PlainGrey> m_grey;
+    std::vector<uint32_t> m_pixels;
+    std::vector<std::uint8_t> m_row;
+};
 
 // Strips read row by row, each decoded once however many rows it holds:
 // reading a band of a strip with libtiff's RGBA reader decodes the strip
-// from its start again. Converted to RGBA by libtiff's own routine for the
-// layout, a band at a time.
-void readScanlines(TIFF* tiff, TIFFRGBAImage& image, AreaShrinker& shrinker, const ReadContext& context)
+// from its start again. Converted a band at a time.
+void readScanlines(TIFF* tiff, TIFFRGBAImage& image, std::optional<PlainGrey> grey, AreaShrinker& shrinker,
+                   const ReadContext& context)
 {
     const qint64 width = image.width, height = image.height;
     const tmsize_t lineBytes = TIFFScanlineSize(tiff);
@@ -60,12 +114,17 @@ void readScanlines(TIFF* tiff, TIFFRGBAImage& image, AreaShrinker& shrinker, con
         context.fail();
     const uint32_t band = bandRows(width, std::size_t(lineBytes), 1);
     std::vector<unsigned char> lines(std::size_t(lineBytes) * band);
-    shrinkBands(width, height, band, shrinker, context, [&](qint64 y, uint32_t rows, uint32_t* pixels) {
+    RowSamples samples(image, grey, static_cast<uint32_t>(width), band);
+    for (qint64 y = 0; y < height; y += band) {
+        context.checkCancelled();
+        context.report(double(y) / double(height));
+        const uint32_t rows = static_cast<uint32_t>(std::min<qint64>(band, height - y));
         for (uint32_t r = 0; r < rows; ++r)
             if (TIFFReadScanline(tiff, lines.data() + std::size_t(r) * lineBytes, static_cast<uint32_t>(y + r), 0) < 0)
                 context.fail();
-        image.put.contig(&image, pixels, 0, 0, static_cast<uint32_t>(width), rows, 0, 0, lines.data());
-    });
+        samples.convert(lines.data(), std::size_t(lineBytes), static_cast<uint32_t>(width), rows, std::size_t(width),
+                        [&](uint32_t r, const std::uint8_t* row) { shrinker.addRow(static_cast<int>(y + r), row); });
+    }
 }
 
 // How many rows a band of the shrinker's holds within the bound.
@@ -77,7 +136,8 @@ uint32_t bandHeightFor(const AreaShrinker& shrinker)
 
 // Tiles read one at a time, each decoded once: a tile row's rows are
 // collected across in a band of the shrinker's, tile by tile.
-void readTiles(TIFF* tiff, TIFFRGBAImage& image, AreaShrinker& shrinker, const ReadContext& context)
+void readTiles(TIFF* tiff, TIFFRGBAImage& image, std::optional<PlainGrey> grey, AreaShrinker& shrinker,
+               const ReadContext& context)
 {
     const qint64 width = image.width, height = image.height;
     uint32_t tileWidth = 0, tileHeight = 0;
@@ -96,8 +156,7 @@ void readTiles(TIFF* tiff, TIFFRGBAImage& image, AreaShrinker& shrinker, const R
     // A tile row taller than a band is read in parts, each part decoding its tiles again.
     const uint32_t bandHeight = std::min<uint32_t>(tileHeight, std::max<uint32_t>(slice, bandHeightFor(shrinker)));
     std::vector<unsigned char> raw(static_cast<std::size_t>(tileBytes));
-    std::vector<uint32_t> pixels(std::size_t(tileWidth) * slice);
-    std::vector<std::uint8_t> row(std::size_t(tileWidth) * 3);
+    RowSamples samples(image, grey, tileWidth, slice);
     for (qint64 tileY = 0; tileY < height; tileY += tileHeight) {
         const qint64 tileRows = std::min<qint64>(tileHeight, height - tileY);
         for (qint64 part = 0; part < tileRows; part += bandHeight) {
@@ -112,13 +171,11 @@ void readTiles(TIFF* tiff, TIFFRGBAImage& image, AreaShrinker& shrinker, const R
                 const std::size_t columns = std::size_t(std::min<qint64>(tileWidth, width - x));
                 for (qint64 s = part; s < part + partRows; s += slice) {
                     const uint32_t rows = static_cast<uint32_t>(std::min<qint64>(slice, part + partRows - s));
-                    image.put.contig(&image, pixels.data(), 0, 0, tileWidth, rows, 0, 0,
-                                     raw.data() + std::size_t(s) * std::size_t(tileRowBytes));
-                    for (uint32_t r = 0; r < rows; ++r) {
-                        rgbaOverWhite(pixels.data() + std::size_t(r) * tileWidth, columns, row.data());
-                        shrinker.addBandSpan(static_cast<int>(tileY + s + r), static_cast<int>(x),
-                                             static_cast<int>(columns), row.data());
-                    }
+                    samples.convert(raw.data() + std::size_t(s) * std::size_t(tileRowBytes), std::size_t(tileRowBytes),
+                                    tileWidth, rows, columns, [&](uint32_t r, const std::uint8_t* row) {
+                                        shrinker.addBandSpan(static_cast<int>(tileY + s + r), static_cast<int>(x),
+                                                             static_cast<int>(columns), row);
+                                    });
                 }
             }
             shrinker.endBand();
@@ -139,12 +196,21 @@ void readBands(TIFF* tiff, TIFFRGBAImage& image, AreaShrinker& shrinker, const R
     // Subsampled pictures are cut into whole blocks of chroma (at most 4 rows).
     const uint32_t block = subsampled(tiff, image) ? 4 : 1;
     band = static_cast<uint32_t>(std::min<qint64>({std::max<qint64>(band, 1), bandRows(width, 0, block), height}));
-    shrinkBands(width, height, band, shrinker, context, [&](qint64 y, uint32_t rows, uint32_t* pixels) {
+    std::vector<uint32_t> pixels(std::size_t(width) * band);
+    std::vector<std::uint8_t> row(std::size_t(width) * 3);
+    for (qint64 y = 0; y < height; y += band) {
+        context.checkCancelled();
+        context.report(double(y) / double(height));
+        const uint32_t rows = static_cast<uint32_t>(std::min<qint64>(band, height - y));
         image.row_offset = static_cast<int>(y);
         image.col_offset = 0;
-        if (!TIFFRGBAImageGet(&image, pixels, static_cast<uint32_t>(width), rows))
+        if (!TIFFRGBAImageGet(&image, pixels.data(), static_cast<uint32_t>(width), rows))
             context.fail();
-    });
+        for (uint32_t r = 0; r < rows; ++r) {
+            rgbaOverWhite(pixels.data() + std::size_t(r) * width, std::size_t(width), row.data());
+            shrinker.addRow(static_cast<int>(y + r), row.data());
+        }
+    }
 }
 
 } // namespace
@@ -189,15 +255,14 @@ DecodedPicture readTiff(QIODevice& device, const ReadContext& context)
         picture.iccProfile = QByteArray(static_cast<const char*>(icc), static_cast<qsizetype>(iccLength));
 
     const QSize target = decodeTarget(picture.storedSize, picture.orientation, context.view());
-    AreaShrinker shrinker(picture.storedSize, target, 3, 255);
-    if (!image.isContig)
+    const std::optional<PlainGrey> grey = plainGrey(tiff.get(), image, !picture.iccProfile.isEmpty());
+    AreaShrinker shrinker(picture.storedSize, target, grey ? 1 : 3, 255);
+    if (!image.isContig || (!TIFFIsTiled(tiff.get()) && subsampled(tiff.get(), image)))
         readBands(tiff.get(), image, shrinker, context);
     else if (TIFFIsTiled(tiff.get()))
-        readTiles(tiff.get(), image, shrinker, context);
-    else if (subsampled(tiff.get(), image))
-        readBands(tiff.get(), image, shrinker, context);
+        readTiles(tiff.get(), image, grey, shrinker, context);
     else
-        readScanlines(tiff.get(), image, shrinker, context);
+        readScanlines(tiff.get(), image, grey, shrinker, context);
     picture.pixels = shrinker.result();
     return picture;
 }

@@ -156,6 +156,12 @@ TEST(FullResolutionTest, TiffsLikeLibtiff)
         {"tiff-one-strip.tif", Libtiff, 0},
         {"tiff-separate.tif", Libtiff, 0},
         {"tiff-separate-tiled.tif", Libtiff, 0},
+        {"detail-grey-striped.tif", Libtiff, 0},
+        {"detail-grey-tiled.tif", Libtiff, 0},
+        {"detail-grey-min-is-white.tif", Libtiff, 0},
+        {"detail-bilevel.tif", Libtiff, 0},
+        {"detail-fax.tif", Libtiff, 0},
+        {"detail-fax-tiled.tif", Libtiff, 0},
     });
 }
 

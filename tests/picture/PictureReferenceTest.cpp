@@ -136,10 +136,34 @@ TEST(PictureReferenceTest, TiffsLikeLibtiffAndUpright)
         {"tiff-separate-tiled.tif", Libtiff, 0},
         {"quadrants.tif", Libtiff, 0},
         {"tiff-alpha.tif", "convert %1 -background white -flatten ppm:-", 1},
+        {"tiff-grey-striped.tif", Libtiff, 0},
+        {"tiff-grey-tiled.tif", Libtiff, 0},
+        {"tiff-grey-min-is-white.tif", Libtiff, 0},
+        {"tiff-bilevel.tif", Libtiff, 0},
+        {"tiff-fax.tif", Libtiff, 0},
+        {"tiff-fax-tiled.tif", Libtiff, 0},
         {"tiff-orientation-3.tif", AutoOrient, 0},
         {"tiff-orientation-6.tif", AutoOrient, 0},
         {"tiff-orientation-8.tif", AutoOrient, 0},
     });
+}
+
+// Grey and bilevel TIFFs go to the view by their own road: read into a view of
+// their own size, every pixel is libtiff's (bilevel rows 203 pixels wide end
+// within a byte).
+TEST(PictureReferenceTest, GreyAndBilevelTiffsPixelForPixel)
+{
+    for (const char* name : {"detail-grey-striped.tif", "detail-grey-tiled.tif", "detail-grey-min-is-white.tif",
+                             "detail-bilevel.tif", "detail-fax.tif", "detail-fax-tiled.tif"}) {
+        SCOPED_TRACE(name);
+        const QString path = Fixtures + QLatin1Char('/') + QLatin1String(name);
+        const QImage reference = testing_support::referenceDecoding(QString::fromUtf8(Libtiff), path);
+        ASSERT_FALSE(reference.isNull());
+        QImage view;
+        ASSERT_NO_THROW(view = readPictureFile(path, {}, reference.size()));
+        ASSERT_EQ(view.size(), reference.size());
+        EXPECT_EQ(view.convertToFormat(QImage::Format_RGB888), reference);
+    }
 }
 
 TEST(PictureReferenceTest, TheLargestImageOfAnIcon)

@@ -43,6 +43,23 @@ convert -size 40x30 xc:none -fill blue -draw "rectangle 20,0 39,29" "$out/transp
 "$build/tests/make-metafiles" "$out"
 "$build/tests/make-pngs" "$out" 720 540 "$profiles/AdobeRGB1998.icc"
 
+# Grey and bilevel TIFFs of a picture, which the view reads without libtiff's
+# RGBA conversion: 8-bit grey striped, tiled and min-is-white; bilevel as fax
+# (G4, min-is-white) striped and tiled, and plain min-is-black.
+# Usage: grey_tiffs PICTURE PREFIX
+grey_tiffs() {
+  local picture=$1 prefix=$2
+  convert "$picture" -colorspace Gray -depth 8 pgm:"$work/grey.pgm"
+  convert "$work/grey.pgm" -threshold 50% pbm:"$work/grey.pbm"
+  convert "$work/grey.pgm" -compress lzw "$work/grey.tif"
+  tiffcp -c lzw -r 16 "$work/grey.tif" "$out/$prefix-grey-striped.tif"
+  tiffcp -c zip -t -w 64 -l 64 "$work/grey.tif" "$out/$prefix-grey-tiled.tif"
+  pnmtotiff -miniswhite -flate "$work/grey.pgm" >"$out/$prefix-grey-min-is-white.tif" 2>/dev/null
+  pnmtotiff -minisblack -lzw "$work/grey.pbm" >"$out/$prefix-bilevel.tif" 2>/dev/null
+  convert "$work/grey.pbm" -compress group4 "$out/$prefix-fax.tif"
+  tiffcp -c lzw -t -w 64 -l 64 "$out/$prefix-fax.tif" "$out/$prefix-fax-tiled.tif"
+}
+
 # Four quadrants of distinct colours, W x H as stored.
 photo() {
   local w=$1 h=$2
@@ -83,18 +100,7 @@ for orientation in 3 6 8; do
 done
 convert "$work/photo.ppm" -compress lzw -profile "$profiles/AdobeRGB1998.icc" "$out/tiff-AdobeRGB1998.tif"
 convert "$work/photo.ppm" -compress lzw -alpha set -channel A -evaluate set 50% +channel "$out/tiff-alpha.tif"
-# Grey and bilevel quadrants, which the view reads without libtiff's RGBA
-# conversion: 8-bit grey striped, tiled and min-is-white; bilevel as fax (G4,
-# min-is-white) striped and tiled, and plain min-is-black.
-convert "$work/photo.ppm" -colorspace Gray -depth 8 pgm:"$work/photo.pgm"
-convert "$work/photo.pgm" -threshold 50% pbm:"$work/photo.pbm"
-convert "$work/photo.pgm" -compress lzw "$work/photo-grey.tif"
-tiffcp -c lzw -r 16 "$work/photo-grey.tif" "$out/tiff-grey-striped.tif"
-tiffcp -c zip -t -w 64 -l 64 "$work/photo-grey.tif" "$out/tiff-grey-tiled.tif"
-pnmtotiff -miniswhite -flate "$work/photo.pgm" >"$out/tiff-grey-min-is-white.tif" 2>/dev/null
-pnmtotiff -minisblack -lzw "$work/photo.pbm" >"$out/tiff-bilevel.tif" 2>/dev/null
-convert "$work/photo.pbm" -compress group4 "$out/tiff-fax.tif"
-tiffcp -c lzw -t -w 64 -l 64 "$out/tiff-fax.tif" "$out/tiff-fax-tiled.tif"
+grey_tiffs "$work/photo.ppm" tiff
 
 # The small image first: the largest (48 x 48, the quadrants) is the one to show.
 convert -size 16x16 xc:lime \( -size 48x48 xc:red -fill blue -draw "rectangle 24,0 47,47" \) "$out/two-sizes.ico"
@@ -117,18 +123,7 @@ for orientation in 6 7; do
   tiffset -s 274 $orientation "$out/detail-orientation-$orientation.tif"
 done
 convert "$work/detail.tif" -compress lzw -profile "$profiles/AdobeRGB1998.icc" "$out/detail-AdobeRGB1998.tif"
-# Grey and bilevel, which the view reads without libtiff's RGBA conversion:
-# 8-bit grey either way round, striped and tiled; bilevel 203 pixels wide (no
-# whole number of bytes), as fax (G4, min-is-white) striped and tiled, and plain.
-convert "$work/detail.tif" -colorspace Gray -depth 8 pgm:"$work/detail.pgm"
-convert "$work/detail.pgm" -threshold 50% pbm:"$work/detail.pbm"
-convert "$work/detail.pgm" -compress lzw "$work/detail-grey.tif"
-tiffcp -c lzw -r 16 "$work/detail-grey.tif" "$out/detail-grey-striped.tif"
-tiffcp -c zip -t -w 64 -l 64 "$work/detail-grey.tif" "$out/detail-grey-tiled.tif"
-pnmtotiff -miniswhite -flate "$work/detail.pgm" >"$out/detail-grey-min-is-white.tif" 2>/dev/null
-pnmtotiff -minisblack -lzw "$work/detail.pbm" >"$out/detail-bilevel.tif" 2>/dev/null
-convert "$work/detail.pbm" -compress group4 "$out/detail-fax.tif"
-tiffcp -c lzw -t -w 64 -l 64 "$out/detail-fax.tif" "$out/detail-fax-tiled.tif"
+grey_tiffs "$work/detail.tif" detail
 # One-pixel checks of black and white; the pixel at (61, 40) is red.
 convert -size 97x73 pattern:gray50 -fill red -draw "point 61,40" -depth 8 -type TrueColor "$work/checks.ppm"
 convert "$work/checks.ppm" -strip "$out/checks-odd-pixel.png"

@@ -516,11 +516,18 @@ TEST_F(PictureViewTest, AReadStoppedBeforeItsTurnNeverStarts)
     const QImage before = View();
     PictureLoader* loader = Loader();
     ASSERT_NE(loader, nullptr);
-    // Every thread of the pool held, as by reads that cannot stop at once.
+    // Every thread of the pool held, as by reads that cannot stop at once. The
+    // shown picture's full-resolution opening may hold a thread for a moment:
+    // taken too once it is free, so that nothing else can start a queued read.
     HeldReads held;
     QThreadPool* pool = &pictureReadingPool();
-    for (int started = 0; pool->tryStart(held.task()); ++started)
-        ASSERT_LT(started, 1000) << "the pool takes tasks without end";
+    int holding = 0;
+    const auto allHeld = [&] {
+        while (pool->tryStart(held.task()))
+            ++holding;
+        return holding == pool->maxThreadCount() && held.started() == holding;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(allHeld, 10000)) << holding << " of " << pool->maxThreadCount() << " threads held";
 
     // Queued behind them: replaced, or cancelled by the user, before a thread is free.
     std::atomic<int> queuedRan{0};

@@ -11,7 +11,9 @@ tintara=$1 close_window=$2
 swatch_x() { echo $((110 + 35 * ($1 - 1) + 14)); } # small swatch 1 to 21
 key() { xdotool windowfocus --sync "$E2E_WINDOW" key "$@"; }
 clipboard_text_is() { [ "$(xclip -selection clipboard -o 2>/dev/null)" = "$1" ]; }
-clipboard_offers() { xclip -selection clipboard -o -t TARGETS 2>/dev/null | grep -qx "$1"; }
+# grep reads all that it is given: stopping at the first match (-q) could end
+# the writer by SIGPIPE, which pipefail takes for a failure.
+clipboard_offers() { xclip -selection clipboard -o -t TARGETS 2>/dev/null | grep -x "$1" >/dev/null; }
 # Opens a swatch's context menu with a right click, chooses its entry N from
 # the bottom by keys, and answers the file dialog that opens with a file name.
 file_through_swatch_menu() { # SWATCH N PATH
@@ -27,7 +29,7 @@ file_through_swatch_menu() { # SWATCH N PATH
   xdotool key Return
   e2e_until "the file dialog to close" e2e_new_window_gone
 }
-e2e_new_window_gone() { ! e2e_visible_windows | grep -qx "$E2E_NEW_WINDOW"; }
+e2e_new_window_gone() { ! e2e_visible_windows | grep -x "$E2E_NEW_WINDOW" >/dev/null; }
 
 e2e_start_x
 e2e_start_app Tintara "$tintara"
@@ -37,7 +39,7 @@ e2e_expect_colour "the structure colour" 465 440 7F7F7F
 # Ctrl+C: the structure colour as text and as a colour.
 key ctrl+c
 e2e_until "Ctrl+C to put #7F7F7F on the clipboard" clipboard_text_is "#7F7F7F"
-xclip -selection clipboard -o -t TARGETS | grep -qx application/x-color || fail "no application/x-color on the clipboard"
+clipboard_offers application/x-color || fail "no application/x-color on the clipboard"
 echo "ok: Ctrl+C copies #7F7F7F, also as application/x-color"
 
 # A PNG on the clipboard, Ctrl+V: the view shows it, and a press picks from it.

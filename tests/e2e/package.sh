@@ -44,6 +44,8 @@ for file in "$root/usr/bin/tintara" "$desktop" \
             "$root/usr/share/doc/tintara/copyright" "$root/usr/share/doc/tintara/changelog.gz"; do
   [ -e "$file" ] || fail "the package lacks ${file#"$root"}"
 done
+# The installed program looks for libraries where the system does, nowhere else.
+! readelf -d "$root/usr/bin/tintara" | grep -E 'RPATH|RUNPATH' || fail "the installed program has a library search path of its own"
 for size in 16 22 24 32 48 64 128 256; do
   icon=$root/usr/share/icons/hicolor/${size}x${size}/apps/tintara.png
   [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] || fail "no ${size}x${size} icon"

@@ -122,27 +122,31 @@ void ColourExchange::showMenu(PlaceId place, QPoint globalPosition)
 {
     const Colour colour = m_editor.model().colourAt(place);
     QMenu menu(m_window);
-    menu.addAction(QStringLiteral("Copy %1").arg(qText(hexText(colour))), this, guarded([this, colour] { copyColour(colour); }));
+    // Each entry's handler runs guarded: it is called from inside the menu's own loop.
+    const auto add = [this, &menu](const QString& text, auto handler) {
+        return menu.addAction(text, this, guarded(std::move(handler)));
+    };
+    add(QStringLiteral("Copy %1").arg(qText(hexText(colour))), [this, colour] { copyColour(colour); });
     for (const std::string& text : {cssRgbText(colour), hslText(colour), oklchText(colour)})
-        menu.addAction(QStringLiteral("Copy %1").arg(qText(text)), this, guarded([this, text] { copyText(text); }));
+        add(QStringLiteral("Copy %1").arg(qText(text)), [this, text] { copyText(text); });
     const bool entersColours = WindowModel::takesColours(place) || place.kind == Place::Strip;
     if (WindowModel::takesColours(place)) {
-        QAction* pasteAction = menu.addAction(QStringLiteral("Paste colour"), this, guarded([this, place] { pasteColourOn(place); }));
+        QAction* pasteAction = add(QStringLiteral("Paste colour"), [this, place] { pasteColourOn(place); });
         const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
         pasteAction->setEnabled(clipboard && offeredColour(*clipboard));
     }
     if (entersColours)
-        menu.addAction(QStringLiteral("Enter colour\u2026"), this, guarded([this, place] { enterColour(place); }));
-    menu.addAction(QStringLiteral("Mix from the paints"), this, guarded([this, colour] { m_matching.match(colour); }));
+        add(QStringLiteral("Enter colour\u2026"), [this, place] { enterColour(place); });
+    add(QStringLiteral("Mix from the paints"), [this, colour] { m_matching.match(colour); });
     if (place.kind == Place::Strip) {
         menu.addSeparator();
-        menu.addAction(QStringLiteral("Pick from screen"), this, guarded([this] { m_picking.pickFromScreen(); }));
+        add(QStringLiteral("Pick from screen"), [this] { m_picking.pickFromScreen(); });
     }
     if (place.kind == Place::Swatch) {
         menu.addSeparator();
-        menu.addAction(QStringLiteral("Save swatches as palette\u2026"), this, guarded([this] { saveSwatchesAsPalette(); }));
-        menu.addAction(QStringLiteral("Load palette\u2026"), this, guarded([this] { loadPalette(); }));
-        menu.addAction(QStringLiteral("Reset to the start colours"), this, guarded([this] { resetSwatches(); }));
+        add(QStringLiteral("Save swatches as palette\u2026"), [this] { saveSwatchesAsPalette(); });
+        add(QStringLiteral("Load palette\u2026"), [this] { loadPalette(); });
+        add(QStringLiteral("Reset to the start colours"), [this] { resetSwatches(); });
     }
     menu.exec(globalPosition);
 }

@@ -234,10 +234,11 @@ void MainWindow::create(const ColumnDesign& design)
         }));
     } else {
         m_display->setChannelColumn(design.index, column);
-        connect(column, &ValueColumnWidget::userChanged, this, guarded([this, merge, channel = design.index](int value) {
-            m_editor->edit(QStringLiteral("Colour structure"),
-                           [channel, value](WindowModel& model) { model.setChannel(channel, value); }, merge());
-        }));
+        connect(column, &ValueColumnWidget::userChanged, this,
+                guarded([this, merge, channel = design.index](int value) {
+                    m_editor->edit(QStringLiteral("Colour structure"),
+                                   [channel, value](WindowModel& model) { model.setChannel(channel, value); }, merge());
+                }));
     }
 }
 
@@ -312,7 +313,8 @@ void MainWindow::keepColoursIn(const QString& folder)
     m_kept = new KeptColoursFile(folder, this);
     if (const std::optional<WindowState> kept = m_kept->load())
         m_model.restore(*kept);
-    connect(&m_editor->history(), &QUndoStack::indexChanged, m_kept, guarded([this] { m_kept->keep(m_model.state()); }));
+    connect(&m_editor->history(), &QUndoStack::indexChanged, m_kept,
+            guarded([this] { m_kept->keep(m_model.state()); }));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

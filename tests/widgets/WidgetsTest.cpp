@@ -90,7 +90,8 @@ TEST(ErrorBoxTest, AGuardedHandlerShowsWhatItThrowsAndTheSenderGoesOn)
     std::vector<bool> seen;
     QObject::connect(&button, &QPushButton::clicked, &button,
                      guarded([] { throw std::runtime_error("No web browser could be started"); }));
-    QObject::connect(&button, &QPushButton::clicked, &button, guarded([&seen](bool checked) { seen.push_back(checked); }));
+    QObject::connect(&button, &QPushButton::clicked, &button,
+                     guarded([&seen](bool checked) { seen.push_back(checked); }));
     QTest::mouseClick(&button, Qt::LeftButton);
     QTest::mouseClick(&button, Qt::LeftButton);
     ASSERT_EQ(recorder.boxes.size(), 2u);

@@ -15,8 +15,9 @@ namespace tintara {
 bool isTiff(const QByteArray& head);
 
 // Reads the first page of a TIFF with libtiff, striped or tiled, any kind of
-// pixels libtiff can turn to RGBA, shrunk as strips or tiles arrive; with its
-// orientation tag and its ICC profile. Throws PictureError or PictureCancelled.
+// pixels libtiff can turn to RGBA (plain grey and bilevel taken as stored),
+// shrunk as strips or tiles arrive; with its orientation tag and its ICC
+// profile. Throws PictureError or PictureCancelled.
 DecodedPicture readTiff(QIODevice& device, const ReadContext& context);
 
 // Rows are converted in bands of at most this many bytes.

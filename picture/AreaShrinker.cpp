@@ -308,6 +308,15 @@ void AreaShrinker::endBand()
     m_bandRows = 0;
 }
 
+void AreaShrinker::add(AreaShrinker& other)
+{
+    assert(other.m_source == m_source && other.m_target == m_target && other.m_channels == m_channels &&
+           other.m_maxSample == m_maxSample);
+    other.flushDown();
+    for (std::size_t i = 0; i < m_sums.size(); ++i)
+        m_sums[i] += other.m_sums[i];
+}
+
 PixelImage AreaShrinker::result()
 {
     flushDown();

@@ -48,6 +48,10 @@ public:
     void addBandSpan(int y, int x0, int count, const std::uint8_t* samples);
     void endBand();
 
+    // Takes in what another shrinker of the same sizes was given (the other
+    // part of the same picture, read on another thread), as if given here.
+    void add(AreaShrinker& other);
+
     // The averages, rounded to 8 bits.
     PixelImage result();
 

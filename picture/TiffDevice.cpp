@@ -2,10 +2,44 @@
 // SPDX-FileCopyrightText: 2026 The Tintara developers
 #include "TiffDevice.h"
 
-#include <QIODevice>
+#include <QBuffer>
+#include <QFileDevice>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tintara {
 namespace {
+
+// An open file read with pread at this device's own position.
+class FileAtPositions : public QIODevice {
+public:
+    explicit FileAtPositions(int fd) : m_fd(::dup(fd)) {}
+    ~FileAtPositions() override
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool isSequential() const override { return false; }
+    qint64 size() const override
+    {
+        struct stat status {};
+        return m_fd >= 0 && ::fstat(m_fd, &status) == 0 ? static_cast<qint64>(status.st_size) : 0;
+    }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        if (m_fd < 0)
+            return -1;
+        const ssize_t read = ::pread(m_fd, data, static_cast<std::size_t>(maxSize), static_cast<off_t>(pos()));
+        return read < 0 ? -1 : static_cast<qint64>(read);
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    int m_fd;
+};
 
 tmsize_t readProc(thandle_t handle, void* data, tmsize_t size)
 {
@@ -54,6 +88,21 @@ int quiet(TIFF*, void*, const char*, const char*, va_list)
 }
 
 } // namespace
+
+std::unique_ptr<QIODevice> besideReader(QIODevice& device)
+{
+    std::unique_ptr<QIODevice> beside;
+    if (auto* buffer = qobject_cast<QBuffer*>(&device)) {
+        auto copy = std::make_unique<QBuffer>();
+        copy->setData(buffer->data()); // shared, not copied
+        beside = std::move(copy);
+    } else if (auto* file = qobject_cast<QFileDevice*>(&device); file && file->handle() >= 0) {
+        beside = std::make_unique<FileAtPositions>(file->handle());
+    }
+    if (!beside || !beside->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return nullptr;
+    return beside;
+}
 
 TiffHandle openTiff(QIODevice& device)
 {

@@ -26,6 +26,12 @@ constexpr tmsize_t MaxTiffAllocation = tmsize_t(256) << 20;
 // single allocations bounded; null when it is no TIFF libtiff can open.
 TiffHandle openTiff(QIODevice& device);
 
+// A second reader of the device's bytes, for a libtiff handle that reads
+// beside the first on another thread: the same open file read at positions
+// of its own (its name is not opened again: it may name another file by now),
+// or the same bytes in memory. Null for any other device.
+std::unique_ptr<QIODevice> besideReader(QIODevice& device);
+
 // libtiff's RGBA reading state, ended when it was begun.
 struct TiffRgbaImage {
     TIFFRGBAImage image{};

@@ -6,8 +6,12 @@
 #include "TiffDevice.h"
 
 #include <QIODevice>
+#include <QThread>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -135,9 +139,11 @@ uint32_t bandHeightFor(const AreaShrinker& shrinker)
 }
 
 // Tiles read one at a time, each decoded once: a tile row's rows are
-// collected across in a band of the shrinker's, tile by tile.
+// collected across in a band of the shrinker's, tile by tile. Only the tiles
+// of columns from .. to - 1 (from a tile's edge); progress is reported when
+// `reports`.
 void readTiles(TIFF* tiff, TIFFRGBAImage& image, std::optional<PlainGrey> grey, AreaShrinker& shrinker,
-               const ReadContext& context)
+               const ReadContext& context, qint64 from, qint64 to, bool reports)
 {
     const qint64 width = image.width, height = image.height;
     uint32_t tileWidth = 0, tileHeight = 0;
@@ -162,10 +168,11 @@ void readTiles(TIFF* tiff, TIFFRGBAImage& image, std::optional<PlainGrey> grey, 
         for (qint64 part = 0; part < tileRows; part += bandHeight) {
             const qint64 partRows = std::min<qint64>(bandHeight, tileRows - part);
             shrinker.beginBand(static_cast<int>(tileY + part), static_cast<int>(partRows));
-            for (qint64 x = 0; x < width; x += tileWidth) {
+            for (qint64 x = from; x < to; x += tileWidth) {
                 // Every tile: a tile row of a very wide picture is a lot of work.
                 context.checkCancelled();
-                context.report((double(tileY + part) + partRows * double(x) / double(width)) / double(height));
+                if (reports)
+                    context.report((double(tileY + part) + partRows * double(x) / double(width)) / double(height));
                 if (TIFFReadTile(tiff, raw.data(), static_cast<uint32_t>(x), static_cast<uint32_t>(tileY), 0, 0) < 0)
                     context.fail();
                 const std::size_t columns = std::size_t(std::min<qint64>(tileWidth, width - x));
@@ -181,6 +188,71 @@ void readTiles(TIFF* tiff, TIFFRGBAImage& image, std::optional<PlainGrey> grey, 
             shrinker.endBand();
         }
     }
+}
+
+// Whether two handles read pictures of one layout, so that a tile of either
+// fits where the other's would.
+bool sameLayout(TIFF* one, TIFF* other)
+{
+    for (const uint32_t tag : {TIFFTAG_IMAGEWIDTH, TIFFTAG_IMAGELENGTH, TIFFTAG_TILEWIDTH, TIFFTAG_TILELENGTH}) {
+        uint32_t a = 0, b = 0;
+        if (!TIFFGetField(one, tag, &a) || !TIFFGetField(other, tag, &b) || a != b)
+            return false;
+    }
+    for (const uint32_t tag : {TIFFTAG_BITSPERSAMPLE, TIFFTAG_SAMPLESPERPIXEL, TIFFTAG_PHOTOMETRIC,
+                               TIFFTAG_PLANARCONFIG, TIFFTAG_SAMPLEFORMAT}) {
+        uint16_t a = 0, b = 0;
+        if (!TIFFGetFieldDefaulted(one, tag, &a) || !TIFFGetFieldDefaulted(other, tag, &b) || a != b)
+            return false;
+    }
+    return TIFFTileSize(one) == TIFFTileSize(other) && TIFFTileRowSize(one) == TIFFTileRowSize(other);
+}
+
+// Tiles of a picture two or more tiles wide, on two threads: decoding is most
+// of the work of the largest. Each thread reads its half of every tile row
+// through a libtiff handle of its own into a shrinker of its own, and the
+// sums are added. Where no second reader of the bytes can be had, one thread.
+void readTilesOnTwoThreads(QIODevice& device, TIFF* tiff, TIFFRGBAImage& image, std::optional<PlainGrey> grey,
+                           AreaShrinker& shrinker, const ReadContext& context)
+{
+    const qint64 width = image.width;
+    uint32_t tileWidth = 0;
+    TIFFGetField(tiff, TIFFTAG_TILEWIDTH, &tileWidth);
+    const qint64 tilesAcross = tileWidth > 0 ? (width + tileWidth - 1) / tileWidth : 0;
+    const std::unique_ptr<QIODevice> besideDevice =
+        tilesAcross >= 2 && QThread::idealThreadCount() >= 2 ? besideReader(device) : nullptr;
+    const TiffHandle beside = besideDevice ? openTiff(*besideDevice) : nullptr;
+    TiffRgbaImage besideRgba;
+    char message[1024] = {};
+    if (!beside || !sameLayout(tiff, beside.get()) ||
+        !TIFFRGBAImageBegin(&besideRgba.image, beside.get(), 1, message)) {
+        readTiles(tiff, image, grey, shrinker, context, 0, width, true);
+        return;
+    }
+    besideRgba.begun = true;
+    besideRgba.image.req_orientation = besideRgba.image.orientation;
+
+    const qint64 split = tilesAcross / 2 * tileWidth;
+    AreaShrinker right(shrinker.source(), shrinker.target(), grey ? 1 : 3, 255);
+    // The other half stops when this one does, or when the reader is asked to.
+    std::atomic<bool> stop{false};
+    const ReadControl besideControl{&stop, {}};
+    const ReadContext besideContext(besideControl, context.fileName(), context.view());
+    std::future<void> other = std::async(std::launch::async, [&] {
+        readTiles(beside.get(), besideRgba.image, grey, right, besideContext, split, width, false);
+    });
+    try {
+        readTiles(tiff, image, grey, shrinker, context, 0, split, true);
+        while (other.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
+            if (context.cancelled())
+                stop = true;
+    } catch (...) {
+        stop = true;
+        other.wait();
+        throw;
+    }
+    other.get(); // what ended the other half, if anything did
+    shrinker.add(right);
 }
 
 // Planes stored apart, and subsampled strips: libtiff's RGBA reader, a band
@@ -260,7 +332,7 @@ DecodedPicture readTiff(QIODevice& device, const ReadContext& context)
     if (!image.isContig || (!TIFFIsTiled(tiff.get()) && subsampled(tiff.get(), image)))
         readBands(tiff.get(), image, shrinker, context);
     else if (TIFFIsTiled(tiff.get()))
-        readTiles(tiff.get(), image, grey, shrinker, context);
+        readTilesOnTwoThreads(device, tiff.get(), image, grey, shrinker, context);
     else
         readScanlines(tiff.get(), image, grey, shrinker, context);
     picture.pixels = shrinker.result();

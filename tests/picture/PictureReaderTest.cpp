@@ -277,6 +277,53 @@ TEST(PictureReaderTest, CancellingStopsEveryReaderAndProgressAdvances)
     }
 }
 
+// Bytes read through a device that is neither a file nor a buffer: no second
+// reader of them can be had, so a tiled TIFF is read on one thread.
+class PlainDevice : public QIODevice {
+public:
+    explicit PlainDevice(QByteArray bytes) : m_bytes(std::move(bytes)) {}
+    qint64 size() const override { return m_bytes.size(); }
+
+protected:
+    qint64 readData(char* data, qint64 most) override
+    {
+        const qint64 count = std::clamp<qint64>(m_bytes.size() - pos(), 0, most);
+        std::copy_n(m_bytes.constData() + pos(), count, data);
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+};
+
+// Tiled TIFFs are read in two halves on two threads from a file or from
+// memory, and whole on one thread from other devices: the view is the same
+// to the last bit either way (odd numbers of tiles across, bilevel and grey,
+// RGB and 16-bit, a target column shared by the halves).
+TEST(PictureReaderTest, TiledTiffsReadAlikeOnOneThreadAndOnTwo)
+{
+    QTemporaryDir folder;
+    const QString wide = folder.filePath(QStringLiteral("wide-tiled.tif"));
+    WriteSolidTiff(wide, 4000, 3000, qRgb(200, 10, 10), 16, true);
+    for (const QString& path :
+         {wide, QStringLiteral(TINTARA_FIXTURES "/tiff-tiled.tif"), QStringLiteral(TINTARA_FIXTURES "/detail-tiled.tif"),
+          QStringLiteral(TINTARA_FIXTURES "/detail-grey-tiled.tif"), QStringLiteral(TINTARA_FIXTURES "/detail-fax-tiled.tif")}) {
+        SCOPED_TRACE(path.toStdString());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        PlainDevice plain(bytes);
+        ASSERT_TRUE(plain.open(QIODevice::ReadOnly));
+        const QImage oneThread = readPicture(plain, path);
+        QBuffer buffer;
+        buffer.setData(bytes);
+        ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+        EXPECT_EQ(readPicture(buffer, path), oneThread);
+        EXPECT_EQ(readPictureFile(path), oneThread);
+    }
+}
+
 TEST(PictureReaderTest, OnlyRegularFilesAreOpenedByTheirWholeName)
 {
     QTemporaryDir folder;

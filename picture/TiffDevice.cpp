@@ -5,6 +5,8 @@
 #include <QBuffer>
 #include <QFileDevice>
 
+#include <cerrno>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,7 +34,10 @@ protected:
     {
         if (m_fd < 0)
             return -1;
-        const ssize_t read = ::pread(m_fd, data, static_cast<std::size_t>(maxSize), static_cast<off_t>(pos()));
+        ssize_t read = 0;
+        do
+            read = ::pread(m_fd, data, static_cast<std::size_t>(maxSize), static_cast<off_t>(pos()));
+        while (read < 0 && errno == EINTR);
         return read < 0 ? -1 : static_cast<qint64>(read);
     }
     qint64 writeData(const char*, qint64) override { return -1; }

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Tintara developers
 #include "ColourDifference.h"
 
+#include "SrgbTransfer.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -24,10 +26,8 @@ const std::array<double, 256>& linearTable()
 {
     static const std::array<double, 256> table = [] {
         std::array<double, 256> t{};
-        for (int v = 0; v < 256; ++v) {
-            const double c = v / 255.0;
-            t[v] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-        }
+        for (int v = 0; v < 256; ++v)
+            t[v] = srgbDecoded(v / 255.0);
         return t;
     }();
     return table;
@@ -70,8 +70,6 @@ double hueAngle(double b, double aPrime)
 }
 
 } // namespace
-
-double linearFromChannel(int value) { return linearTable()[value & 0xFF]; }
 
 double luminanceOf(Colour c)
 {

@@ -13,9 +13,6 @@ struct Lab {
     double b = 0;
 };
 
-// sRGB linear light of an 8-bit channel value, through the sRGB transfer function.
-double linearFromChannel(int value);
-
 // The relative luminance Y (white = 1) of an 8-bit sRGB colour.
 double luminanceOf(Colour c);
 

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Tintara developers
 #include "Oklab.h"
 
+#include "SrgbTransfer.h"
+
 #include <cmath>
 
 namespace tintara {
@@ -39,20 +41,6 @@ std::array<double, 3> times(const double (&m)[3][3], const std::array<double, 3>
 }
 
 } // namespace
-
-double srgbDecoded(double encoded)
-{
-    const double magnitude = std::abs(encoded);
-    const double linear = magnitude <= 0.04045 ? magnitude / 12.92 : std::pow((magnitude + 0.055) / 1.055, 2.4);
-    return std::copysign(linear, encoded);
-}
-
-double srgbEncoded(double linear)
-{
-    const double magnitude = std::abs(linear);
-    const double encoded = magnitude <= 0.0031308 ? magnitude * 12.92 : 1.055 * std::pow(magnitude, 1 / 2.4) - 0.055;
-    return std::copysign(encoded, linear);
-}
 
 Oklab oklabFromSrgb(Colour colour)
 {

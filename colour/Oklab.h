@@ -8,11 +8,6 @@
 
 namespace tintara {
 
-// The sRGB transfer curve, both ways, on channels from 0 to 1: the light a
-// channel value stands for, and back. Values beyond 0..1 keep their sign.
-double srgbDecoded(double encoded);
-double srgbEncoded(double linear);
-
 // A colour in OKLab, the perceptual space by Björn Ottosson: L from 0 (black)
 // to 1 (white), a and b the opponent axes.
 struct Oklab {

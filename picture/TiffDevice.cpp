@@ -109,6 +109,25 @@ std::unique_ptr<QIODevice> besideReader(QIODevice& device)
     return beside;
 }
 
+bool TiffRgbaImage::begin(TIFF* tiff)
+{
+    char message[1024] = {};
+    if (!tiff || !TIFFRGBAImageOK(tiff, message) || !TIFFRGBAImageBegin(&image, tiff, 1, message))
+        return false;
+    begun = true;
+    image.req_orientation = image.orientation;
+    return true;
+}
+
+QByteArray iccProfileOf(TIFF* tiff)
+{
+    uint32_t length = 0;
+    void* profile = nullptr;
+    if (!TIFFGetField(tiff, TIFFTAG_ICCPROFILE, &length, &profile) || !profile || length == 0)
+        return {};
+    return QByteArray(static_cast<const char*>(profile), static_cast<qsizetype>(length));
+}
+
 TiffHandle openTiff(QIODevice& device)
 {
     std::unique_ptr<TIFFOpenOptions, void (*)(TIFFOpenOptions*)> options(TIFFOpenOptionsAlloc(), TIFFOpenOptionsFree);

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Tintara developers
 #pragma once
 
+#include <QByteArray>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -32,10 +34,16 @@ TiffHandle openTiff(QIODevice& device);
 // or the same bytes in memory. Null for any other device.
 std::unique_ptr<QIODevice> besideReader(QIODevice& device);
 
+// The embedded ICC profile, empty without one.
+QByteArray iccProfileOf(TIFF* tiff);
+
 // libtiff's RGBA reading state, ended when it was begun.
 struct TiffRgbaImage {
     TIFFRGBAImage image{};
     bool begun = false;
+    // Begins RGBA reading of rows as stored (the orientation is applied by
+    // the caller, once); false where libtiff cannot turn the pixels to RGBA.
+    bool begin(TIFF* tiff);
     TiffRgbaImage() = default;
     TiffRgbaImage(const TiffRgbaImage&) = delete;
     TiffRgbaImage& operator=(const TiffRgbaImage&) = delete;

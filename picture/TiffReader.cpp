@@ -32,6 +32,18 @@ bool subsampled(TIFF* tiff, const TIFFRGBAImage& image)
     return across != 1 || down != 1;
 }
 
+// Down the picture a band of `band` rows at a time, with a check for a stop
+// and the progress before each: read(first row, rows).
+template <typename Read>
+void forEachBand(qint64 height, uint32_t band, const ReadContext& context, Read&& read)
+{
+    for (qint64 y = 0; y < height; y += band) {
+        context.checkCancelled();
+        context.report(double(y) / double(height));
+        read(y, static_cast<uint32_t>(std::min<qint64>(band, height - y)));
+    }
+}
+
 // Grey of 8 bits, or bilevel, stored as plain samples: they go to the
 // shrinker as one channel, without libtiff's RGBA conversion, which would
 // triple the work of the largest pictures (fax pages, scans). With an ICC
@@ -119,16 +131,13 @@ void readScanlines(TIFF* tiff, TIFFRGBAImage& image, std::optional<PlainGrey> gr
     const uint32_t band = bandRows(width, std::size_t(lineBytes), 1);
     std::vector<unsigned char> lines(std::size_t(lineBytes) * band);
     RowSamples samples(image, grey, static_cast<uint32_t>(width), band);
-    for (qint64 y = 0; y < height; y += band) {
-        context.checkCancelled();
-        context.report(double(y) / double(height));
-        const uint32_t rows = static_cast<uint32_t>(std::min<qint64>(band, height - y));
+    forEachBand(height, band, context, [&](qint64 y, uint32_t rows) {
         for (uint32_t r = 0; r < rows; ++r)
             if (TIFFReadScanline(tiff, lines.data() + std::size_t(r) * lineBytes, static_cast<uint32_t>(y + r), 0) < 0)
                 context.fail();
         samples.convert(lines.data(), std::size_t(lineBytes), static_cast<uint32_t>(width), rows, std::size_t(width),
                         [&](uint32_t r, const std::uint8_t* row) { shrinker.addRow(static_cast<int>(y + r), row); });
-    }
+    });
 }
 
 // How many rows a band of the shrinker's holds within the bound.
@@ -223,14 +232,10 @@ void readTilesOnTwoThreads(QIODevice& device, TIFF* tiff, TIFFRGBAImage& image, 
         tilesAcross >= 2 && QThread::idealThreadCount() >= 2 ? besideReader(device) : nullptr;
     const TiffHandle beside = besideDevice ? openTiff(*besideDevice) : nullptr;
     TiffRgbaImage besideRgba;
-    char message[1024] = {};
-    if (!beside || !sameLayout(tiff, beside.get()) ||
-        !TIFFRGBAImageBegin(&besideRgba.image, beside.get(), 1, message)) {
+    if (!beside || !sameLayout(tiff, beside.get()) || !besideRgba.begin(beside.get())) {
         readTiles(tiff, image, grey, shrinker, context, 0, width, true);
         return;
     }
-    besideRgba.begun = true;
-    besideRgba.image.req_orientation = besideRgba.image.orientation;
 
     const qint64 split = tilesAcross / 2 * tileWidth;
     AreaShrinker right(shrinker.source(), shrinker.target(), grey ? 1 : 3, 255);
@@ -270,10 +275,7 @@ void readBands(TIFF* tiff, TIFFRGBAImage& image, AreaShrinker& shrinker, const R
     band = static_cast<uint32_t>(std::min<qint64>({std::max<qint64>(band, 1), bandRows(width, 0, block), height}));
     std::vector<uint32_t> pixels(std::size_t(width) * band);
     std::vector<std::uint8_t> row(std::size_t(width) * 3);
-    for (qint64 y = 0; y < height; y += band) {
-        context.checkCancelled();
-        context.report(double(y) / double(height));
-        const uint32_t rows = static_cast<uint32_t>(std::min<qint64>(band, height - y));
+    forEachBand(height, band, context, [&](qint64 y, uint32_t rows) {
         image.row_offset = static_cast<int>(y);
         image.col_offset = 0;
         if (!TIFFRGBAImageGet(&image, pixels.data(), static_cast<uint32_t>(width), rows))
@@ -282,7 +284,7 @@ void readBands(TIFF* tiff, TIFFRGBAImage& image, AreaShrinker& shrinker, const R
             rgbaOverWhite(pixels.data() + std::size_t(r) * width, std::size_t(width), row.data());
             shrinker.addRow(static_cast<int>(y + r), row.data());
         }
-    }
+    });
 }
 
 } // namespace
@@ -303,28 +305,18 @@ bool isTiff(const QByteArray& head)
 DecodedPicture readTiff(QIODevice& device, const ReadContext& context)
 {
     const auto tiff = openTiff(device);
-    if (!tiff)
-        context.fail();
-    char message[1024] = {};
-    if (!TIFFRGBAImageOK(tiff.get(), message))
-        context.fail();
     TiffRgbaImage rgba;
-    if (!TIFFRGBAImageBegin(&rgba.image, tiff.get(), 1, message))
-        context.fail();
-    rgba.begun = true;
-    TIFFRGBAImage& image = rgba.image;
     // Rows as stored: the orientation is applied once the picture is small.
-    image.req_orientation = image.orientation;
+    if (!rgba.begin(tiff.get()))
+        context.fail();
+    TIFFRGBAImage& image = rgba.image;
 
     DecodedPicture picture;
     const qint64 width = image.width, height = image.height;
     checkDeclaredSize(width, height, context);
     picture.storedSize = QSize(static_cast<int>(width), static_cast<int>(height));
     picture.orientation = image.orientation;
-    uint32_t iccLength = 0;
-    void* icc = nullptr;
-    if (TIFFGetField(tiff.get(), TIFFTAG_ICCPROFILE, &iccLength, &icc) && icc && iccLength > 0)
-        picture.iccProfile = QByteArray(static_cast<const char*>(icc), static_cast<qsizetype>(iccLength));
+    picture.iccProfile = iccProfileOf(tiff.get());
 
     const QSize target = decodeTarget(picture.storedSize, picture.orientation, context.view());
     const std::optional<PlainGrey> grey = plainGrey(tiff.get(), image, !picture.iccProfile.isEmpty());

@@ -22,21 +22,14 @@ public:
     TiffRegions(std::unique_ptr<QIODevice> device, const ReadContext& context) : m_device(std::move(device))
     {
         m_tiff = openTiff(*m_device);
-        char message[1024] = {};
-        if (!m_tiff || !TIFFRGBAImageOK(m_tiff.get(), message) ||
-            !TIFFRGBAImageBegin(&m_rgba.image, m_tiff.get(), 1, message))
-            context.fail();
-        m_rgba.begun = true;
-        TIFFRGBAImage& image = m_rgba.image;
         // Rows as stored: the orientation is applied to each rectangle.
-        image.req_orientation = image.orientation;
+        if (!m_rgba.begin(m_tiff.get()))
+            context.fail();
+        const TIFFRGBAImage& image = m_rgba.image;
         checkDeclaredSize(image.width, image.height, context);
         storedSize = QSize(static_cast<int>(image.width), static_cast<int>(image.height));
         orientation = image.orientation;
-        uint32_t iccLength = 0;
-        void* icc = nullptr;
-        if (TIFFGetField(m_tiff.get(), TIFFTAG_ICCPROFILE, &iccLength, &icc) && icc && iccLength > 0)
-            iccProfile = QByteArray(static_cast<const char*>(icc), static_cast<qsizetype>(iccLength));
+        iccProfile = iccProfileOf(m_tiff.get());
     }
 
     RegionAccess access() const override { return RegionAccess::Random; }

@@ -4,9 +4,9 @@
 
 #include "CanvasImage.h"
 #include "ErrorBox.h"
-#include "FullResolution.h"
 #include "Loupe.h"
 #include "PictureFit.h"
+#include "PictureFormats.h"
 #include "PictureLoupe.h"
 #include "ReadingPool.h"
 #include "ScreenPicker.h"
@@ -26,7 +26,7 @@ namespace {
 // The loupe's pixels from the picture at full resolution.
 class FullResolutionSource : public LoupeSource {
 public:
-    explicit FullResolutionSource(std::shared_ptr<FullResolutionPicture> picture) : m_picture(std::move(picture)) {}
+    explicit FullResolutionSource(std::shared_ptr<FullResolution> picture) : m_picture(std::move(picture)) {}
     QSize size() const override { return m_picture->size(); }
     QImage readyPixels(const QRect& area) override { return m_picture->cachedRegion(area); }
     QImage slowPixels(const QRect& area, const std::atomic<bool>& stop) override
@@ -35,7 +35,7 @@ public:
     }
 
 private:
-    std::shared_ptr<FullResolutionPicture> m_picture;
+    std::shared_ptr<FullResolution> m_picture;
 };
 
 // The view's own pixels, for a picture that has no other (the start chart) or
@@ -109,10 +109,10 @@ void PicturePicking::pictureShown()
     m_full.reset();
     m_fullOpening.cancel();
     const PictureOrigin origin = m_asked;
-    m_fullOpening.setFuture(QtConcurrent::run(&pictureReadingPool(), [origin]() -> std::shared_ptr<FullResolutionPicture> {
+    m_fullOpening.setFuture(QtConcurrent::run(&pictureReadingPool(), [origin]() -> std::shared_ptr<FullResolution> {
         try {
-            return origin.bytes.isEmpty() ? FullResolutionPicture::open(origin.name)
-                                          : FullResolutionPicture::open(origin.bytes, origin.name);
+            return origin.bytes.isEmpty() ? pictureFormats().openFile(origin.name, {})
+                                          : pictureFormats().openBytes(origin.bytes, origin.name, {});
         } catch (...) {
             return nullptr; // the loupe keeps to the view's pixels
         }

@@ -19,7 +19,7 @@ class CanvasImage;
 class ColourDialog;
 class OpenFileDialog;
 
-class FullResolutionPicture;
+class FullResolution;
 class ModelEditor;
 class PictureLoader;
 class PictureLoupe;
@@ -49,7 +49,7 @@ public:
     PictureLoupe* loupe() const { return m_loupe; }
     ScreenPicker* screenPicker() const { return m_screen; }
     // The picture shown, at full resolution, once it is open; null before.
-    const std::shared_ptr<FullResolutionPicture>& fullResolution() const { return m_full; }
+    const std::shared_ptr<FullResolution>& fullResolution() const { return m_full; }
 
 signals:
     // The full-resolution picture of the picture shown is open (or could not be).
@@ -75,8 +75,8 @@ private:
     PictureLoupe* m_loupe;
     ScreenPicker* m_screen;
     PictureOrigin m_asked;
-    std::shared_ptr<FullResolutionPicture> m_full;
-    QFutureWatcher<std::shared_ptr<FullResolutionPicture>> m_fullOpening;
+    std::shared_ptr<FullResolution> m_full;
+    QFutureWatcher<std::shared_ptr<FullResolution>> m_fullOpening;
 };
 
 } // namespace tintara

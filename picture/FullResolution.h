@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tintara developers
 #pragma once
 
+#include "PictureFormats.h"
 #include "ReadControl.h"
 
 #include <QByteArray>
@@ -28,7 +29,7 @@ class RegionSource;
 // rectangle), and kept for the next requests nearby within a memory cap.
 // Thread-safe: region() may run on a worker thread while the GUI thread asks
 // cachedRegion().
-class FullResolutionPicture {
+class FullResolutionPicture : public FullResolution {
 public:
     // The memory that decoded rectangles may hold at most.
     static constexpr qint64 CacheBytes = qint64(40) << 20;
@@ -49,24 +50,24 @@ public:
     static std::shared_ptr<FullResolutionPicture> open(const QString& fileName, const ReadControl& control = {});
     static std::shared_ptr<FullResolutionPicture> open(const QByteArray& bytes, const QString& fileName,
                                                        const ReadControl& control = {});
-    ~FullResolutionPicture();
+    ~FullResolutionPicture() override;
     FullResolutionPicture(const FullResolutionPicture&) = delete;
     FullResolutionPicture& operator=(const FullResolutionPicture&) = delete;
 
     // The upright size in picture pixels.
-    QSize size() const { return m_size; }
+    QSize size() const override { return m_size; }
 
     // The upright sRGB pixels (RGB888) of `area` cut to the picture, decoding
     // what is not kept. Blocking: call it off the GUI thread; one decode runs
     // at a time. A null image when the area is empty, when control.cancel was
     // set, or when the picture could not be read; then `why`, if given, says
     // which (empty when stopped).
-    QImage region(const QRect& area, const ReadControl& control = {}, QString* why = nullptr);
+    QImage region(const QRect& area, const ReadControl& control = {}, QString* why = nullptr) override;
 
     // Only what is already decoded: never waits on a decode (for a redraw on
     // the GUI thread). A null image unless all of `area` (cut to the picture)
     // is kept.
-    QImage cachedRegion(const QRect& area) const;
+    QImage cachedRegion(const QRect& area) const override;
 
     // What the picture has cost so far.
     struct Statistics {

@@ -78,13 +78,6 @@ QImage readAny(QIODevice& device, const ReadContext& context)
 
 } // namespace
 
-PictureError::PictureError(const QString& fileName)
-    : std::runtime_error(QStringLiteral("The file \"%1\" could not be opened as a picture.")
-                             .arg(QString(fileName).replace(QChar(0), QStringLiteral("%00")))
-                             .toStdString())
-{
-}
-
 QImage readPicture(QIODevice& device, const QString& fileName, const ReadControl& control, QSize view)
 {
     const ReadContext context(control, fileName, view);

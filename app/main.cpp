@@ -12,12 +12,20 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <fontconfig/fontconfig.h>
+
 #include <exception>
 #include <memory>
+#include <thread>
 
 int main(int argc, char** argv)
 {
+    // Fontconfig reads its configuration and font caches when Qt first asks
+    // for a font, about a third of the work before the window shows. It reads
+    // them on the second core while Qt connects to the display.
+    std::jthread fontconfig([] { FcInit(); });
     QApplication application(argc, argv);
+    fontconfig.join();
     // On Wayland the window is matched to its desktop entry, and so its icon and
     // name in the shell, by this identifier.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.tintara.Tintara"));

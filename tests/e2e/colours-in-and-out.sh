@@ -91,7 +91,8 @@ e2e_expect_colour "swatch 1 after dragging it" "$(swatch_x 1)" 27 00997D
 # The swatches saved as a palette through the context menu and its dialog.
 palette=$E2E_WORK/swatches.gpl
 file_through_swatch_menu 2 3 "$palette" # the last three entries: save, load, reset
-[ -s "$palette" ] || fail "no palette was saved"
+# Written once the dialog has closed, whole: it appears complete or not at all.
+e2e_until "the palette to be saved" test -s "$palette"
 head -n1 "$palette" | grep -qx "GIMP Palette" || fail "the palette has no GIMP header"
 grep -c '^ *[0-9]\+ \+[0-9]\+ \+[0-9]\+' "$palette" | grep -qx 22 || fail "the palette does not hold 22 colours"
 echo "ok: the swatches were saved as a GIMP palette"

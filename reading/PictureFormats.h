@@ -29,9 +29,10 @@ public:
 
 // The picture readers as the window uses them: the view of a picture, and the
 // picture at its full resolution. They live in a module of their own that is
-// loaded at the first read, because the libraries behind them (libtiff,
-// lcms2, libjpeg, the metafile converters, Qt's SVG renderer) would otherwise
-// be loaded and linked at every start, a tenth of the time to the first frame.
+// loaded at the first read, because the libraries behind them (libtiff and
+// its codecs, lcms2, the metafile converters, Qt's SVG renderer) would
+// otherwise be loaded and linked at every start, a tenth of the time to the
+// first frame.
 struct PictureFormats {
     QImage (*read)(QIODevice& device, const QString& fileName, const ReadControl& control);
     QImage (*readFile)(const QString& fileName, const ReadControl& control);

@@ -15,7 +15,7 @@ const PictureFormats& pictureFormats()
     // tree keeps the same layout for the program and the tests.
     static const PictureFormats* const formats = [] {
         QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/" TINTARA_PICTURE_MODULE));
-        const auto entry = reinterpret_cast<TintaraPictureFormatsEntry>(module.resolve(TINTARA_PICTURE_FORMATS_ENTRY));
+        const auto entry = reinterpret_cast<decltype(&tintaraPictureFormats)>(module.resolve("tintaraPictureFormats"));
         if (!entry)
             throw std::runtime_error(
                 QStringLiteral("Tintara cannot read pictures: its picture module could not be loaded (%1).")

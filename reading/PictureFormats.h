@@ -47,6 +47,5 @@ const PictureFormats& pictureFormats();
 
 } // namespace tintara
 
-// The module's one entry point.
-using TintaraPictureFormatsEntry = const tintara::PictureFormats* (*)();
-#define TINTARA_PICTURE_FORMATS_ENTRY "tintaraPictureFormats"
+// The module's one entry point, found by this name when the module is loaded.
+extern "C" const tintara::PictureFormats* tintaraPictureFormats();

@@ -44,8 +44,12 @@ std::array<double, 3> times(const double (&m)[3][3], const std::array<double, 3>
 
 Oklab oklabFromSrgb(Colour colour)
 {
-    const std::array<double, 3> linear = {srgbDecoded(redOf(colour) / 255.0), srgbDecoded(greenOf(colour) / 255.0),
-                                          srgbDecoded(blueOf(colour) / 255.0)};
+    return oklabFromLinearSrgb({srgbDecoded(redOf(colour) / 255.0), srgbDecoded(greenOf(colour) / 255.0),
+                                srgbDecoded(blueOf(colour) / 255.0)});
+}
+
+Oklab oklabFromLinearSrgb(const std::array<double, 3>& linear)
+{
     std::array<double, 3> lms = times(ToLms, linear);
     for (double& response : lms)
         response = std::cbrt(response);
@@ -53,12 +57,17 @@ Oklab oklabFromSrgb(Colour colour)
     return {lab[0], lab[1], lab[2]};
 }
 
-std::array<double, 3> srgbFromOklab(const Oklab& lab)
+std::array<double, 3> linearSrgbFromOklab(const Oklab& lab)
 {
     std::array<double, 3> lms = times(FromLab, {lab.L, lab.a, lab.b});
     for (double& response : lms)
         response = response * response * response;
-    std::array<double, 3> channels = times(FromLms, lms);
+    return times(FromLms, lms);
+}
+
+std::array<double, 3> srgbFromOklab(const Oklab& lab)
+{
+    std::array<double, 3> channels = linearSrgbFromOklab(lab);
     for (double& channel : channels)
         channel = srgbEncoded(channel);
     return channels;

@@ -17,9 +17,12 @@ struct Oklab {
 };
 
 Oklab oklabFromSrgb(Colour colour);
+Oklab oklabFromLinearSrgb(const std::array<double, 3>& linear);
 
 // The sRGB channels, each from 0 to 1, of an OKLab colour; a channel outside
 // 0..1 means the colour lies outside sRGB.
 std::array<double, 3> srgbFromOklab(const Oklab& lab);
+// The same in linear light, before the sRGB transfer curve.
+std::array<double, 3> linearSrgbFromOklab(const Oklab& lab);
 
 } // namespace tintara

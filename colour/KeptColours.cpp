@@ -5,6 +5,8 @@
 #include "ColourText.h"
 #include "GimpPalette.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <optional>
 #include <sstream>
@@ -36,6 +38,15 @@ std::optional<Colour> colourFromWord(std::string_view word)
     if (word.starts_with(SystemPrefix) && read(word.substr(SystemPrefix.size()), 10) && value <= 0xFFFFFF)
         return static_cast<Colour>(0xFF000000u | value);
     return std::nullopt;
+}
+
+constexpr std::string_view MixingWords[] = {"light", "paint"};
+
+std::string numberText(double value)
+{
+    std::array<char, 32> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return std::string(buffer.data(), written.ptr);
 }
 
 [[noreturn]] void damaged(const std::string& why)
@@ -72,9 +83,10 @@ std::string keptColoursText(const WindowState& state)
     for (int k = 1; k <= PaintMixer::SlotCount; ++k) {
         const PaintSlot& paint = state.mixer.slot(k);
         comments << "# paint " << k << ' ' << colourWord(paint.colour) << " share " << paint.share << " bar "
-                 << colourWord(state.bars[k - 1]) << '\n';
+                 << colourWord(state.bars[k - 1]) << " strength " << numberText(state.strengths[k - 1]) << '\n';
     }
     comments << "# mixed " << colourWord(state.mixed) << '\n';
+    comments << "# mixing " << MixingWords[static_cast<int>(state.mixing)] << '\n';
     // GIMP passes over comments wherever they stand.
     return gimpPaletteText("Tintara", std::vector<Colour>(state.swatches.begin(), state.swatches.end())) +
            comments.str();
@@ -110,6 +122,13 @@ WindowState parseKeptColours(std::string_view text)
             const Colour colour = readColour(words, key);
             state.channels = {redOf(colour), greenOf(colour), blueOf(colour)};
             seen[1] = true;
+        } else if (key == "mixing") {
+            std::string word;
+            words >> word;
+            const auto found = std::find(std::begin(MixingWords), std::end(MixingWords), word);
+            if (found == std::end(MixingWords))
+                damaged("The mixing is neither light nor paint");
+            state.mixing = static_cast<MixingModel>(found - std::begin(MixingWords));
         } else if (key == "mixed") {
             state.mixed = readColour(words, key);
             seen[2] = true;
@@ -125,6 +144,17 @@ WindowState parseKeptColours(std::string_view text)
             const Colour bar = readColour(words, "bar");
             if (shareWord != "share" || barWord != "bar")
                 damaged("Paint " + std::to_string(k) + " is written wrongly");
+            // Files from before strengths have none: a paint of strength 1.
+            if (std::string strengthWord; words >> strengthWord) {
+                std::string number;
+                words >> number;
+                double strength = 0;
+                const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), strength);
+                if (strengthWord != "strength" || error != std::errc() || end != number.data() + number.size() ||
+                    !(strength >= MinStrength && strength <= MaxStrength))
+                    damaged("Paint " + std::to_string(k) + " holds no strength from 0.1 to 10");
+                state.strengths[k - 1] = strength;
+            }
             paints[k - 1] = {colour, share};
             state.bars[k - 1] = bar;
             seen[2 + k] = true;

@@ -2,10 +2,49 @@
 // SPDX-FileCopyrightText: 2026 The Tintara developers
 #include "WindowModel.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace tintara {
 namespace {
+
+FourPaints paintsOf(const PaintMixer& mixer)
+{
+    FourPaints paints{};
+    for (int k = 1; k <= PaintMixer::SlotCount; ++k)
+        paints[k - 1] = mixer.slot(k).colour;
+    return paints;
+}
+
+FourShares sharesOf(const PaintMixer& mixer)
+{
+    FourShares shares{};
+    for (int k = 1; k <= PaintMixer::SlotCount; ++k)
+        shares[k - 1] = mixer.slot(k).share;
+    return shares;
+}
+
+// What the mixed colour shows after a change: the design's mixer has just
+// given its colour, light; mixing like paint, the pigments give theirs. No
+// paint at all shows black in either.
+Colour shownMixture(const WindowState& s, Colour light)
+{
+    if (s.mixing == MixingModel::Light)
+        return light;
+    if (sharesOf(s.mixer) == FourShares{})
+        return colours::black;
+    return mixPigments(paintsOf(s.mixer), sharesOf(s.mixer), s.strengths);
+}
+
+// The design's mixer shows the blend after its last change; before any, the
+// design's start colour is what slot 4's remix gives.
+Colour lightMixture(PaintMixer& mixer)
+{
+    for (int k = 1; k <= PaintMixer::SlotCount; ++k)
+        if (mixer.record(k).valid)
+            return mixer.remix(k);
+    return mixer.remix(PaintMixer::SlotCount);
+}
 
 void checkIndex(int index, int count, const char* what)
 {
@@ -23,7 +62,7 @@ void drop(WindowState& s, PlaceId place, Colour colour)
         s.swatches.at(place.index) = colour;
         break;
     case Place::Paint:
-        s.mixed = s.mixer.setPaintColour(place.index, colour);
+        s.mixed = shownMixture(s, s.mixer.setPaintColour(place.index, colour));
         s.bars[place.index - 1] = colour;
         break;
     case Place::Strip:
@@ -73,6 +112,7 @@ void WindowModel::notify(const WindowState& before, bool carryingChanged)
     }
     for (int c = 0; c < ChannelCount; ++c)
         change.channels[c] = before.channels[c] != after.channels[c];
+    change.mixing = before.mixing != after.mixing || before.strengths != after.strengths;
     if (!change.empty())
         m_observer(change);
 }
@@ -105,7 +145,7 @@ void WindowModel::setChannel(int channel, int value)
 
 void WindowModel::setShare(int slot, int share)
 {
-    change([&](WindowState& s) { s.mixed = s.mixer.setPaintShare(slot, share); });
+    change([&](WindowState& s) { s.mixed = shownMixture(s, s.mixer.setPaintShare(slot, share)); });
 }
 
 void WindowModel::setShares(const std::array<int, PaintMixer::SlotCount>& shares)
@@ -113,6 +153,27 @@ void WindowModel::setShares(const std::array<int, PaintMixer::SlotCount>& shares
     change([&](WindowState& s) {
         for (int k = 1; k <= PaintMixer::SlotCount; ++k)
             s.mixed = s.mixer.setPaintShare(k, shares[k - 1]);
+        s.mixed = shownMixture(s, s.mixed);
+    });
+}
+
+void WindowModel::setMixingModel(MixingModel mixing)
+{
+    change([&](WindowState& s) {
+        if (s.mixing == mixing)
+            return;
+        s.mixing = mixing;
+        s.mixed = shownMixture(s, lightMixture(s.mixer));
+    });
+}
+
+void WindowModel::setStrength(int slot, double strength)
+{
+    checkIndex(slot - 1, PaintMixer::SlotCount, "paint out of range");
+    change([&](WindowState& s) {
+        s.strengths[slot - 1] = std::clamp(strength, MinStrength, MaxStrength);
+        if (s.mixing == MixingModel::Paint)
+            s.mixed = shownMixture(s, s.mixed);
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include "ColourCarrier.h"
 #include "PaintMixer.h"
+#include "PigmentMixer.h"
 
 #include <array>
 #include <bitset>
@@ -23,6 +24,10 @@ struct PlaceId {
     bool operator==(const PlaceId&) const = default;
 };
 
+// How the four paints mix: the design's average of their channels, like
+// light, or like paint, by their pigments (PigmentMixer.h).
+enum class MixingModel { Light, Paint };
+
 // Everything the main window shows and the user changes, as one value: what
 // an undo step restores and what is kept between runs.
 struct WindowState {
@@ -32,6 +37,8 @@ struct WindowState {
     Colour mixed = colours::black;            // the mixed colour as shown: the design's until the first remix
     std::array<Colour, PaintMixer::SlotCount> bars{}; // the share columns' bar colours
     std::array<Colour, SwatchCount> swatches{};
+    MixingModel mixing = MixingModel::Light;
+    FourStrengths strengths = DefaultStrengths; // each paint's tinting strength, for mixing like paint
 
     Colour structure() const { return makeColour(channels[0], channels[1], channels[2]); }
     bool operator==(const WindowState&) const = default;
@@ -44,7 +51,11 @@ struct ModelChange {
     std::bitset<PaintMixer::SlotCount> shares; // bit k - 1 for slot k
     std::bitset<PaintMixer::SlotCount> bars;
     bool carrying = false; // a colour was picked up or let go
-    bool empty() const { return places.empty() && channels.none() && shares.none() && bars.none() && !carrying; }
+    bool mixing = false;   // the mixing model or a paint's strength
+    bool empty() const
+    {
+        return places.empty() && channels.none() && shares.none() && bars.none() && !carrying && !mixing;
+    }
 };
 
 // The window's state and the product's rules that change it. Every change
@@ -74,6 +85,10 @@ public:
     void dropOn(PlaceId place, Colour colour);
     // The first swatches take the colours in order; the others keep theirs.
     void loadSwatches(const std::vector<Colour>& colours);
+    // Either switch remixes the paints at once.
+    void setMixingModel(MixingModel mixing);
+    // A strength from MinStrength to MaxStrength; it changes the mixture only when mixing like paint.
+    void setStrength(int slot, double strength);
 
     // Carrying a colour with two clicks: picking up is no change of the state.
     const ColourCarrier& carrier() const { return m_carrier; }

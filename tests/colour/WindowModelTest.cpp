@@ -192,6 +192,61 @@ TEST(WindowModelTest, RestoreTellsWhatChanged)
     EXPECT_EQ(std::find(heard.places.begin(), heard.places.end(), PlaceId{Place::Swatch, 6}), heard.places.end());
 }
 
+TEST(WindowModelTest, MixingLikePaintRemixesAndSwitchesBackExactly)
+{
+    WindowModel model(Start());
+    const Colour light = model.state().mixed;
+    ModelChange heard;
+    model.setObserver([&](const ModelChange& change) { heard = change; });
+
+    model.setMixingModel(MixingModel::Paint);
+    EXPECT_TRUE(heard.mixing);
+    const FourPaints paints{Crimson, colours::yellow, Cornflower, colours::white};
+    EXPECT_EQ(model.state().mixed, mixPigments(paints, {50, 50, 50, 50}));
+    EXPECT_NE(model.state().mixed, light);
+
+    // Every change of a paint remixes like paint.
+    model.setShare(2, 80);
+    EXPECT_EQ(model.state().mixed, mixPigments(paints, {50, 80, 50, 50}));
+    model.dropOn({Place::Paint, 4}, Teal);
+    const FourPaints withTeal{Crimson, colours::yellow, Cornflower, Teal};
+    EXPECT_EQ(model.state().mixed, mixPigments(withTeal, {50, 80, 50, 50}));
+    model.setStrength(1, 4);
+    EXPECT_EQ(model.state().mixed, mixPigments(withTeal, {50, 80, 50, 50}, {4, 1, 1, 1}));
+    model.setShares({0, 0, 0, 0});
+    EXPECT_EQ(model.state().mixed, colours::black) << "no paint shows black in either model";
+    model.setShares({10, 20, 30, 40});
+    EXPECT_EQ(model.state().mixed, mixPigments(withTeal, {10, 20, 30, 40}, {4, 1, 1, 1}));
+
+    // Back to light: the design's mixer, as if the other model had never been on.
+    model.setMixingModel(MixingModel::Light);
+    WindowModel lightOnly(Start());
+    lightOnly.setShare(2, 80);
+    lightOnly.dropOn({Place::Paint, 4}, Teal);
+    lightOnly.setShares({0, 0, 0, 0});
+    lightOnly.setShares({10, 20, 30, 40});
+    EXPECT_EQ(model.state().mixed, lightOnly.state().mixed);
+    EXPECT_EQ(model.state().mixer, lightOnly.state().mixer);
+
+    // A strength changes nothing shown while mixing like light, and stays in range.
+    heard = {};
+    model.setStrength(3, 50);
+    EXPECT_EQ(model.state().strengths[2], MaxStrength);
+    EXPECT_EQ(model.state().mixed, lightOnly.state().mixed);
+    EXPECT_TRUE(heard.mixing);
+    EXPECT_TRUE(heard.places.empty());
+    model.setStrength(3, 0);
+    EXPECT_EQ(model.state().strengths[2], MinStrength);
+}
+
+TEST(WindowModelTest, SwitchingAtTheStartShowsTheDesignsColourAgain)
+{
+    WindowModel model(Start());
+    model.setMixingModel(MixingModel::Paint);
+    model.setMixingModel(MixingModel::Light);
+    EXPECT_EQ(model.state().mixed, makeColour(207, 158, 143));
+}
+
 TEST(KeptColoursTest, KeepsWhatTheUserLeft)
 {
     WindowModel model(Start());
@@ -200,6 +255,9 @@ TEST(KeptColoursTest, KeepsWhatTheUserLeft)
     model.dropOn({Place::Paint, 3}, Teal);
     model.setShare(1, 0);
     model.dropOn({Place::Swatch, 21}, Teal);
+    model.setStrength(2, 2.75);
+    model.setStrength(4, 0.1);
+    model.setMixingModel(MixingModel::Paint);
     const WindowState left = model.state();
 
     const WindowState kept = parseKeptColours(keptColoursText(left));
@@ -210,6 +268,20 @@ TEST(KeptColoursTest, KeepsWhatTheUserLeft)
     EXPECT_EQ(kept.swatches, left.swatches);
     for (int k = 1; k <= PaintMixer::SlotCount; ++k)
         EXPECT_EQ(kept.mixer.slot(k), left.mixer.slot(k)) << k;
+    EXPECT_EQ(kept.strengths, left.strengths);
+    EXPECT_EQ(kept.mixing, MixingModel::Paint);
+}
+
+// A file kept before paints had strengths and the mixing its model.
+TEST(KeptColoursTest, OlderFilesMixLikeLightAtStrengthOne)
+{
+    std::string text = keptColoursText(Start());
+    for (std::size_t at; (at = text.find(" strength 1")) != std::string::npos;)
+        text.erase(at, std::string(" strength 1").size());
+    text.erase(text.find("# mixing light\n"), std::string("# mixing light\n").size());
+    const WindowState kept = parseKeptColours(text);
+    EXPECT_EQ(kept.mixing, MixingModel::Light);
+    EXPECT_EQ(kept.strengths, DefaultStrengths);
 }
 
 TEST(KeptColoursTest, TheSwatchesAreAGimpPalette)
@@ -249,6 +321,10 @@ TEST(KeptColoursTest, DamageIsRefused)
         replaced("share 50 bar", "share 150 bar"),     // a share out of range
         replaced("# paint 2", "# paint 9"),            // no such paint
         replaced("# mixed #", "# mixed #GG"),          // no colour
+        replaced("# mixing light", "# mixing water"),  // no such model
+        replaced("strength 1\n", "strength 11\n"),     // a strength out of range
+        replaced("strength 1\n", "strength nan\n"),
+        replaced("strength 1\n", "strong 1\n"),
         std::string("GIMP Palette\n") + "1 2 3\n",     // a palette, but not of the window
         std::string(100, '\0'),
     };

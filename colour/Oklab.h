@@ -5,6 +5,7 @@
 #include "Colour.h"
 
 #include <array>
+#include <optional>
 
 namespace tintara {
 
@@ -24,5 +25,23 @@ Oklab oklabFromLinearSrgb(const std::array<double, 3>& linear);
 std::array<double, 3> srgbFromOklab(const Oklab& lab);
 // The same in linear light, before the sRGB transfer curve.
 std::array<double, 3> linearSrgbFromOklab(const Oklab& lab);
+
+// A range of values, lo to hi, for bounding what a set of colours can be.
+struct Span {
+    double lo;
+    double hi;
+};
+using Spans = std::array<Span, 3>;
+
+// The OKLab L, a and b of every colour whose linear sRGB channels lie in the
+// given spans lie in the spans returned, and the other way round.
+Spans oklabSpansOfLinearSrgb(const Spans& linear);
+Spans linearSrgbSpansOfOklab(const Spans& lab);
+
+// The linear sRGB channels of the colours with the OKLab lightness of a
+// colour in the linear spans and its a and b scaled by a k in the span k,
+// bounded by the mean value form: tight for narrow spans. Nothing where a
+// colour of the spans has a cone response at or below 0.
+std::optional<Spans> chromaScaledSpans(const Spans& linear, Span k);
 
 } // namespace tintara

@@ -31,12 +31,26 @@ bool insideSrgb(const Rgb& linear)
                        [](double v) { return v >= -GamutSlack && v <= 1 + GamutSlack; });
 }
 
-int channelOf(double linear)
+// The light halfway between each 8-bit code and the next: a channel is the
+// number of these its light reaches, the nearest code without a power per call.
+const std::array<double, 255>& codeEdges()
 {
-    return static_cast<int>(roundHalfEven(srgbEncoded(std::clamp(linear, 0.0, 1.0)) * 255));
+    static const std::array<double, 255> edges = [] {
+        std::array<double, 255> e{};
+        for (int c = 0; c < 255; ++c)
+            e[c] = srgbDecoded((c + 0.5) / 255);
+        return e;
+    }();
+    return edges;
 }
 
 } // namespace
+
+int codeOfLinear(double linear)
+{
+    const std::array<double, 255>& edges = codeEdges();
+    return static_cast<int>(std::upper_bound(edges.begin(), edges.end(), linear) - edges.begin());
+}
 
 Curve absorptionOf(Colour paint)
 {
@@ -62,7 +76,7 @@ Rgb intoSrgbGamut(const Rgb& linear)
     // and the colour, keeping the inside end.
     double inside = 0, outside = 1;
     Rgb best = linearSrgbFromOklab({lab.L, 0, 0});
-    for (int step = 0; step < 48; ++step) {
+    for (int step = 0; step < 32; ++step) {
         const double k = (inside + outside) / 2;
         const Rgb tried = linearSrgbFromOklab({lab.L, k * lab.a, k * lab.b});
         if (insideSrgb(tried)) {
@@ -89,7 +103,7 @@ Colour colourOfAbsorption(const Curve& absorption)
     for (double& v : linear)
         v = (v - ReflectanceFloor) / (1 - ReflectanceFloor);
     const Rgb shown = intoSrgbGamut(linear);
-    return makeColour(channelOf(shown[0]), channelOf(shown[1]), channelOf(shown[2]));
+    return makeColour(codeOfLinear(shown[0]), codeOfLinear(shown[1]), codeOfLinear(shown[2]));
 }
 
 PigmentMix::PigmentMix(const FourPaints& paints, const FourStrengths& strengths)

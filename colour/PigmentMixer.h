@@ -26,6 +26,10 @@ constexpr double ReflectanceFloor = 0.02;
 // The absorption over scattering, K/S, of a paint in each band (Kubelka-Munk).
 Curve absorptionOf(Colour paint);
 
+// The 8-bit sRGB code nearest to a linear channel from 0 to 1: the codes
+// whose halfway points below it the light reaches.
+int codeOfLinear(double linear);
+
 // The colour of a mixture with the given K/S in each band: back to
 // reflectance, to linear sRGB under D65, and, for a mixture more colourful
 // than sRGB can show, into sRGB by lowering its chroma at the same OKLCh
@@ -55,6 +59,8 @@ public:
 
     const std::array<Curve, 4>& absorptions() const { return m_absorptions; }
     const FourStrengths& strengths() const { return m_strengths; }
+    // What a share of each paint counts for: its strength times its luminance weight.
+    const std::array<double, 4>& weights() const { return m_weights; }
 
 private:
     FourPaints m_paints{};

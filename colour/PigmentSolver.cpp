@@ -1,0 +1,478 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tintara developers
+#include "PigmentSolver.h"
+
+#include "ColourDifference.h"
+#include "Oklab.h"
+#include "SrgbTransfer.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+namespace tintara {
+namespace {
+
+// A branch and bound, exact. Only the ratios of the shares count, so every
+// vector is searched for through the point where its ray from (0, 0, 0, 0)
+// leaves the cube of shares: on the face where its largest share is 100.
+// The faces are cut into cells:
+// - the K/S of a mixture in each band is a ratio of two functions linear in
+//   the shares, so over a cell it lies between its values at the cell's
+//   corners; reflectance falls as K/S rises, and each linear channel is a sum
+//   of reflectances with weights of either sign, so the cell's mixtures lie
+//   in spans of linear channels, and (rounded, or first brought into sRGB)
+//   in a box of 8-bit colours;
+// - no mixture of the cell is nearer the target than the nearest colour of
+//   that box, which a small box looks up one by one and a large one bounds
+//   by lightness alone;
+// - a cell whose bound is above the best difference found so far is passed
+//   over; a small cell's vectors, the whole numbers on the rays through it,
+//   are mixed one by one as the window mixes them.
+
+constexpr int MaxShare = 100;
+// A face's coordinates run from 0 to FaceSize for shares 0 to 100, so that
+// cells can be cut finer than one share.
+constexpr int FaceSize = MaxShare * 64;
+constexpr int LeafSize = 32;          // cells this small have their vectors mixed
+constexpr long ExactColourBox = 4096; // colours looked up one by one to bound a box
+constexpr double LinearMargin = 1e-9; // for rounding in the mixer's own sums
+
+using Shares = std::array<int, 4>;
+
+// What decides between two vectors: difference, total, slot order.
+struct Key {
+    double deltaE = std::numeric_limits<double>::infinity();
+    int total = 0;
+    Shares shares{};
+    auto operator<=>(const Key&) const = default;
+};
+
+// A cell of the face where share `face` is the largest: the other three
+// shares over it, as coordinates lo <= x < hi, or x <= hi at the face's edge.
+struct Cell {
+    int face = 0;
+    Shares lo{};
+    Shares hi{};
+
+    int widest() const
+    {
+        int side = -1;
+        for (int k = 0; k < 4; ++k)
+            if (k != face && (side < 0 || hi[k] - lo[k] > hi[side] - lo[side]))
+                side = k;
+        return side;
+    }
+};
+
+// The CIEDE2000 difference of each 8-bit colour from the target, worked out
+// at its first use; in blocks, made as they are first touched.
+class Differences {
+public:
+    explicit Differences(const Lab& target) : m_target(target), m_blocks(1u << 12) {}
+
+    double operator()(std::uint32_t colour)
+    {
+        std::unique_ptr<double[]>& block = m_blocks[colour >> 12];
+        if (!block) {
+            block = std::make_unique<double[]>(1u << 12);
+            std::fill_n(block.get(), 1u << 12, -1.0);
+        }
+        double& d = block[colour & 0xFFF];
+        if (d < 0)
+            d = ciede2000(m_target, labFromColour(static_cast<Colour>(colour)));
+        return d;
+    }
+
+private:
+    Lab m_target;
+    std::vector<std::unique_ptr<double[]>> m_blocks;
+};
+
+// The 8-bit codes of red, green and blue a set of colours can have.
+using ColourBox = std::array<std::array<int, 2>, 3>;
+
+class Search {
+public:
+    Search(const FourPaints& paints, const FourStrengths& strengths, Colour target, std::stop_token stop)
+        : m_mix(paints, strengths), m_target(labFromColour(target)), m_stop(std::move(stop)),
+          m_toLinear(curveToLinearSrgb())
+    {
+    }
+
+    std::optional<MixSolution> run(int threads)
+    {
+        Worker first{*this, Differences(m_target), {}};
+        first.guess();
+        m_best = first.best;
+
+        // Each face in 4 x 4 x 4 cells, shared out among the threads, the
+        // cells with the least bounds first.
+        std::vector<std::pair<double, Cell>> cells;
+        constexpr int Cut = 4;
+        for (int face = 0; face < 4; ++face)
+            for (int i = 0; i < Cut * Cut * Cut; ++i) {
+                Cell cell{face, {}, {}};
+                int part = i;
+                for (int k = 0; k < 4; ++k) {
+                    if (k == face) {
+                        cell.lo[k] = cell.hi[k] = FaceSize;
+                        continue;
+                    }
+                    cell.lo[k] = part % Cut * FaceSize / Cut;
+                    cell.hi[k] = (part % Cut + 1) * FaceSize / Cut;
+                    part /= Cut;
+                }
+                cells.emplace_back(first.bound(cell), cell);
+            }
+        std::stable_sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+
+        std::atomic<std::size_t> next{0};
+        const auto work = [&](Worker& worker) {
+            for (std::size_t i = next++; i < cells.size() && !m_stop.stop_requested(); i = next++) {
+                worker.best = std::min(worker.best, bestKey());
+                worker.explore(cells[i].second, cells[i].first);
+                offer(worker.best);
+            }
+        };
+        {
+            std::vector<std::jthread> helpers;
+            for (int t = 1; t < threads; ++t)
+                helpers.emplace_back([&] {
+                    Worker worker{*this, Differences(m_target), bestKey()};
+                    work(worker);
+                });
+            work(first);
+        }
+        if (m_stop.stop_requested())
+            return std::nullopt;
+        MixSolution solution;
+        solution.shares = m_best.shares;
+        solution.mixed = m_mix(m_best.shares);
+        solution.deltaE = m_best.deltaE;
+        return solution;
+    }
+
+private:
+    struct Worker {
+        Search& search;
+        Differences differences;
+        Key best;
+
+        void explore(const Cell& cell, double bound)
+        {
+            if (search.m_stop.stop_requested() || bound > best.deltaE)
+                return;
+            const int side = cell.widest();
+            if (cell.hi[side] - cell.lo[side] <= LeafSize) {
+                mixEach(cell);
+                return;
+            }
+            const int middle = (cell.lo[side] + cell.hi[side]) / 2;
+            Cell low = cell, high = cell;
+            low.hi[side] = middle;
+            high.lo[side] = middle;
+            const double lowBound = this->bound(low), highBound = this->bound(high);
+            if (highBound < lowBound) {
+                explore(high, highBound);
+                explore(low, lowBound);
+            } else {
+                explore(low, lowBound);
+                explore(high, highBound);
+            }
+        }
+
+        // Every vector whose largest share, m, is on the cell's face and whose
+        // other shares s lie on rays through the cell: lo <= s x FaceSize / m < hi.
+        void mixEach(const Cell& cell)
+        {
+            std::array<int, 4> from{}, to{};
+            for (int m = 1; m <= MaxShare; ++m) {
+                bool empty = false;
+                for (int k = 0; k < 4 && !empty; ++k) {
+                    if (k == cell.face) {
+                        from[k] = to[k] = m;
+                        continue;
+                    }
+                    from[k] = (m * cell.lo[k] + FaceSize - 1) / FaceSize;
+                    // The face's far edge belongs to the cell; elsewhere hi is the next cell's.
+                    to[k] = cell.hi[k] == FaceSize ? m : (m * cell.hi[k] - 1) / FaceSize;
+                    empty = from[k] > to[k];
+                }
+                if (empty)
+                    continue;
+                Shares s{};
+                for (s[0] = from[0]; s[0] <= to[0]; ++s[0])
+                    for (s[1] = from[1]; s[1] <= to[1]; ++s[1])
+                        for (s[2] = from[2]; s[2] <= to[2]; ++s[2])
+                            for (s[3] = from[3]; s[3] <= to[3]; ++s[3])
+                                offer(s);
+            }
+        }
+
+        bool offer(const Shares& s)
+        {
+            const Colour mixed = search.m_mix(s);
+            const Key key{differences(static_cast<std::uint32_t>(mixed)), s[0] + s[1] + s[2] + s[3], s};
+            if (!(key < best))
+                return false;
+            best = key;
+            return true;
+        }
+
+        // A coarse grid of vectors and a walk downhill from its best: a near
+        // bound to start from.
+        void guess()
+        {
+            for (int a = 0; a <= MaxShare; a += 10)
+                for (int b = 0; b <= MaxShare; b += 10)
+                    for (int c = 0; c <= MaxShare; c += 10)
+                        for (int d = 0; d <= MaxShare; d += 10)
+                            if (a + b + c + d > 0)
+                                offer({a, b, c, d});
+            for (int step = 8; step >= 1; step /= 2)
+                for (bool moved = true; moved && !search.m_stop.stop_requested();) {
+                    moved = false;
+                    for (int k = 0; k < 4; ++k)
+                        for (int sign : {-1, 1}) {
+                            Shares s = best.shares;
+                            s[k] += sign * step;
+                            if (s[k] >= 0 && s[k] <= MaxShare && s != Shares{})
+                                moved = offer(s) || moved;
+                        }
+                }
+        }
+
+        // No mixture of the cell is nearer the target than this, or else
+        // (a box of its colours already as near as the best) it is at most
+        // the best difference: not worth bounding further.
+        double bound(const Cell& cell)
+        {
+            double least = std::numeric_limits<double>::infinity();
+            search.colourBoxes(cell, [&](const ColourBox& colours) {
+                least = std::min(least, bound(colours));
+                return least <= best.deltaE;
+            });
+            return least;
+        }
+
+        // No colour of the box is nearer the target than this.
+        double bound(const ColourBox& colours)
+        {
+            long count = 1;
+            for (const auto& [lo, hi] : colours)
+                count *= hi - lo + 1;
+            if (count <= ExactColourBox) {
+                double least = std::numeric_limits<double>::infinity();
+                for (int b = colours[2][0]; b <= colours[2][1]; ++b)
+                    for (int g = colours[1][0]; g <= colours[1][1]; ++g)
+                        for (int r = colours[0][0]; r <= colours[0][1]; ++r)
+                            least = std::min(least, differences(static_cast<std::uint32_t>(makeColour(r, g, b))));
+                return least;
+            }
+            // CIEDE2000 is never less than the lightness difference over its greatest weight.
+            const double lightest = lightnessOf(luminanceOf(makeColour(colours[0][1], colours[1][1], colours[2][1])));
+            const double darkest = lightnessOf(luminanceOf(makeColour(colours[0][0], colours[1][0], colours[2][0])));
+            const double dL = std::max({0.0, darkest - search.m_target.L, search.m_target.L - lightest});
+            return std::max(0.0, dL / MaxLightnessWeight * (1 - 1e-9) - 1e-12);
+        }
+    };
+
+    // Boxes of the 8-bit colours, channel by channel, that the cell's mixtures
+    // can show: those inside sRGB as they are, and those brought into it; each
+    // given to take(box) in turn until it returns true.
+    template <typename Take>
+    void colourBoxes(const Cell& cell, Take&& take) const
+    {
+        Spans linear = linearSpans(cell);
+        for (Span& v : linear)
+            v = {(v.lo - ReflectanceFloor) / (1 - ReflectanceFloor) - LinearMargin,
+                 (v.hi - ReflectanceFloor) / (1 - ReflectanceFloor) + LinearMargin};
+        if (take(codesOf(linear)) ||
+            std::all_of(linear.begin(), linear.end(), [](Span v) { return v.lo >= 0 && v.hi <= 1; }))
+            return;
+        // Brought into sRGB at the same OKLab lightness with its a and b
+        // scaled by some k from 1 down to where it is inside. Where the cell
+        // is inside at some k, scaled by that k, no colour of it is scaled
+        // further: one box for k from there to 1.
+        for (double k : {0.98, 0.9, 0.7, 0.4}) {
+            const std::optional<Spans> scaled = chromaScaledSpans(linear, {k, k});
+            if (!scaled)
+                break;
+            if (std::all_of(scaled->begin(), scaled->end(), [](Span v) { return v.lo >= 0 && v.hi <= 1; })) {
+                if (const std::optional<Spans> mapped = chromaScaledSpans(linear, {k, 1})) {
+                    take(codesOf(*mapped));
+                    return;
+                }
+                break;
+            }
+        }
+        // Otherwise a box for each band of k down to 0, from the spans of OKLab.
+        Spans lab = oklabSpansOfLinearSrgb(linear);
+        lab[0] = {std::clamp(lab[0].lo, 0.0, 1.0), std::clamp(lab[0].hi, 0.0, 1.0)};
+        constexpr double Scales[] = {1, 0.9, 0.75, 0.5, 0.25, 0};
+        for (std::size_t i = 0; i + 1 < std::size(Scales); ++i) {
+            Spans scaled = lab;
+            for (int c = 1; c < 3; ++c) {
+                const double ends[] = {Scales[i] * lab[c].lo, Scales[i] * lab[c].hi, Scales[i + 1] * lab[c].lo,
+                                       Scales[i + 1] * lab[c].hi};
+                scaled[c] = {*std::min_element(std::begin(ends), std::end(ends)),
+                             *std::max_element(std::begin(ends), std::end(ends))};
+            }
+            Spans mapped = linearSrgbSpansOfOklab(scaled);
+            for (Span& v : mapped)
+                v = {v.lo - LinearMargin, v.hi + LinearMargin};
+            if (take(codesOf(mapped)))
+                return;
+        }
+    }
+
+    // The 8-bit codes that linear channels in the spans, clamped into 0..1, round to.
+    static ColourBox codesOf(const Spans& linear)
+    {
+        ColourBox codes{};
+        for (int k = 0; k < 3; ++k)
+            codes[k] = {codeOfLinear(linear[k].lo), codeOfLinear(linear[k].hi)};
+        return codes;
+    }
+
+    // The linear channels (before the floor is taken off) of the cell's
+    // mixtures, as the tighter of two bounds: each band's reflectance between
+    // its least and greatest over the cell, and the channels' values at the
+    // cell's centre with the most their slopes over the cell can add.
+    Spans linearSpans(const Cell& cell) const
+    {
+        const std::array<Curve, 4>& ks = m_mix.absorptions();
+        const std::array<double, 4>& weights = m_mix.weights();
+        const auto mixture = [&](const std::array<double, 4>& x, Curve& out) {
+            double total = 0;
+            std::array<double, 4> c{};
+            for (int k = 0; k < 4; ++k) {
+                c[k] = x[k] * weights[k];
+                total += c[k];
+            }
+            for (int i = 0; i < BandCount; ++i)
+                out[i] = (c[0] * ks[0][i] + c[1] * ks[1][i] + c[2] * ks[2][i] + c[3] * ks[3][i]) / total;
+            return total;
+        };
+
+        Curve least, most, at;
+        least.fill(std::numeric_limits<double>::infinity());
+        most.fill(-std::numeric_limits<double>::infinity());
+        Span total{std::numeric_limits<double>::infinity(), 0};
+        for (int corner = 0; corner < 16; ++corner) {
+            if ((corner >> cell.face) & 1)
+                continue; // the face's own share is the same at both ends
+            std::array<double, 4> x{};
+            for (int k = 0; k < 4; ++k)
+                x[k] = (corner >> k) & 1 ? cell.hi[k] : cell.lo[k];
+            const double t = mixture(x, at);
+            total = {std::min(total.lo, t), std::max(total.hi, t)};
+            for (int i = 0; i < BandCount; ++i) {
+                least[i] = std::min(least[i], at[i]);
+                most[i] = std::max(most[i], at[i]);
+            }
+        }
+        Spans linear{};
+        for (int k = 0; k < 3; ++k)
+            linear[k] = {0, 0};
+        for (int i = 0; i < BandCount; ++i) {
+            const double brightest = reflectance(least[i]), dullest = reflectance(most[i]);
+            for (int k = 0; k < 3; ++k) {
+                const double w = m_toLinear[k][i];
+                linear[k].lo += w >= 0 ? w * dullest : w * brightest;
+                linear[k].hi += w >= 0 ? w * brightest : w * dullest;
+            }
+        }
+
+        // The mean value form: L(x) = L(centre) + L'(somewhere in the cell) (x - centre).
+        std::array<double, 4> centre{};
+        for (int k = 0; k < 4; ++k)
+            centre[k] = (cell.lo[k] + cell.hi[k]) / 2.0;
+        mixture(centre, at);
+        Rgb middle{};
+        std::array<Rgb, 4> slopeLo{}, slopeHi{}; // d channel / d coordinate
+        for (int i = 0; i < BandCount; ++i) {
+            if (least[i] <= 1e-9)
+                return linear; // as white as paper: slopes without bound
+            const double r = reflectance(at[i]);
+            // dR / d(K/S), negative and rising with K/S.
+            const Span dr{reflectanceSlope(least[i]), reflectanceSlope(most[i])};
+            for (int j = 0; j < 4; ++j) {
+                if (j == cell.face)
+                    continue;
+                // d(K/S) / dx_j = w_j (K/S of paint j - K/S of the mixture) / total concentration
+                const Span top{weights[j] * (ks[j][i] - most[i]), weights[j] * (ks[j][i] - least[i])};
+                const Span dks{top.lo / (top.lo >= 0 ? total.hi : total.lo), top.hi / (top.hi >= 0 ? total.lo : total.hi)};
+                const double ends[] = {dr.lo * dks.lo, dr.lo * dks.hi, dr.hi * dks.lo, dr.hi * dks.hi};
+                const Span d{*std::min_element(std::begin(ends), std::end(ends)),
+                             *std::max_element(std::begin(ends), std::end(ends))};
+                for (int k = 0; k < 3; ++k) {
+                    const double w = m_toLinear[k][i];
+                    slopeLo[j][k] += w >= 0 ? w * d.lo : w * d.hi;
+                    slopeHi[j][k] += w >= 0 ? w * d.hi : w * d.lo;
+                }
+            }
+            for (int k = 0; k < 3; ++k)
+                middle[k] += m_toLinear[k][i] * r;
+        }
+        for (int k = 0; k < 3; ++k) {
+            double reach = 0;
+            for (int j = 0; j < 4; ++j)
+                if (j != cell.face)
+                    reach += std::max(std::abs(slopeLo[j][k]), std::abs(slopeHi[j][k])) * (cell.hi[j] - cell.lo[j]) / 2.0;
+            linear[k] = {std::max(linear[k].lo, middle[k] - reach * (1 + 1e-9)),
+                         std::min(linear[k].hi, middle[k] + reach * (1 + 1e-9))};
+        }
+        return linear;
+    }
+
+    static double reflectance(double ks) { return 1 / (1 + ks + std::sqrt(ks * (ks + 2))); }
+    static double reflectanceSlope(double ks) { return 1 - (ks + 1) / std::sqrt(ks * (ks + 2)); }
+
+    Key bestKey()
+    {
+        const std::lock_guard lock(m_bestLock);
+        return m_best;
+    }
+    void offer(const Key& key)
+    {
+        const std::lock_guard lock(m_bestLock);
+        m_best = std::min(m_best, key);
+    }
+
+    const PigmentMix m_mix;
+    const Lab m_target;
+    const std::stop_token m_stop;
+    const std::array<Curve, 3> m_toLinear;
+    std::mutex m_bestLock;
+    Key m_best;
+};
+
+constexpr double FarFrom = 5; // "far" in the words of mixSolutionText
+
+} // namespace
+
+std::optional<MixSolution> solvePigmentMix(const FourPaints& paints, const FourStrengths& strengths, Colour target,
+                                           std::stop_token stop, int threads)
+{
+    if (threads <= 0)
+        threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    FourPaints rgb{};
+    for (int k = 0; k < 4; ++k)
+        rgb[k] = makeColour(redOf(paints[k]), greenOf(paints[k]), blueOf(paints[k]));
+    std::optional<MixSolution> solution =
+        Search(rgb, strengths, makeColour(redOf(target), greenOf(target), blueOf(target)), std::move(stop))
+            .run(threads);
+    if (solution)
+        solution->withinReach = solution->deltaE < FarFrom;
+    return solution;
+}
+
+} // namespace tintara

@@ -20,10 +20,15 @@ constexpr const char* Beyond = "far";
 
 std::string mixSolutionText(const MixSolution& solution)
 {
+    return differenceText(solution.deltaE, solution.withinReach);
+}
+
+std::string differenceText(double deltaE, bool withinReach)
+{
     // to_chars, unlike printf, never takes the decimal comma of the user's locale.
     std::array<char, 64> buffer{};
     const auto written =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), solution.deltaE, std::chars_format::fixed, 1);
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), deltaE, std::chars_format::fixed, 1);
     const std::string shown(buffer.data(), written.ptr);
 
     long long tenths = 0;
@@ -37,7 +42,7 @@ std::string mixSolutionText(const MixSolution& solution)
             break;
         }
     std::string text = "\u0394E " + shown + ", " + words;
-    if (!solution.withinReach)
+    if (!withinReach && words != Bands.front().words)
         text += ": outside what these paints can mix";
     return text;
 }

@@ -31,9 +31,7 @@ Colour shownMixture(const WindowState& s, Colour light)
 {
     if (s.mixing == MixingModel::Light)
         return light;
-    if (sharesOf(s.mixer) == FourShares{})
-        return colours::black;
-    return mixPigments(paintsOf(s.mixer), sharesOf(s.mixer), s.strengths);
+    return mixShares(s.paintSet(), sharesOf(s.mixer));
 }
 
 // The design's mixer shows the blend after its last change; before any, the
@@ -72,6 +70,11 @@ void drop(WindowState& s, PlaceId place, Colour colour)
 }
 
 } // namespace
+
+PaintSet WindowState::paintSet() const
+{
+    return {paintsOf(mixer), strengths, mixing};
+}
 
 WindowModel::WindowModel(const WindowState& start) : m_state(start) {}
 

@@ -4,7 +4,7 @@
 
 #include "ColourCarrier.h"
 #include "PaintMixer.h"
-#include "PigmentMixer.h"
+#include "Mixing.h"
 
 #include <array>
 #include <bitset>
@@ -24,10 +24,6 @@ struct PlaceId {
     bool operator==(const PlaceId&) const = default;
 };
 
-// How the four paints mix: the design's average of their channels, like
-// light, or like paint, by their pigments (PigmentMixer.h).
-enum class MixingModel { Light, Paint };
-
 // Everything the main window shows and the user changes, as one value: what
 // an undo step restores and what is kept between runs.
 struct WindowState {
@@ -41,6 +37,8 @@ struct WindowState {
     FourStrengths strengths = DefaultStrengths; // each paint's tinting strength, for mixing like paint
 
     Colour structure() const { return makeColour(channels[0], channels[1], channels[2]); }
+    // The paints as Mix from the paints takes them.
+    PaintSet paintSet() const;
     bool operator==(const WindowState&) const = default;
 };
 

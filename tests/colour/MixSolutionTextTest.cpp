@@ -27,7 +27,8 @@ TEST(MixSolutionTextTest, Table)
         {4.94, true, "\u0394E 4.9, visible"},
         {4.96, true, "\u0394E 5.0, far"},
         {12.3, false, "\u0394E 12.3, far: outside what these paints can mix"},
-        {0.8, false, "\u0394E 0.8, not visible: outside what these paints can mix"},
+        {0.8, false, "\u0394E 0.8, not visible"}, // never "not visible" and "outside" at once
+        {1.2, false, "\u0394E 1.2, hardly visible: outside what these paints can mix"},
         {104.5, true, "\u0394E 104.5, far"},
     };
     for (const TextCase& c : cases) {

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tintara developers
+#include "ColourDifference.h"
+#include "MixRecipe.h"
+
+#include <gtest/gtest.h>
+
+namespace tintara {
+namespace {
+
+const FourPaints Primaries{colours::red, colours::lime, colours::blue, colours::white};
+const FourPaints StartPaints{makeColour(235, 20, 74), colours::yellow, makeColour(82, 98, 245), colours::white};
+
+MixSolution optimumFor(const PaintSet& paints, Colour target)
+{
+    return *solveMixture(paints, target);
+}
+
+TEST(MixRecipeTest, FindsTheSimplestPartsThatAreCloseEnough)
+{
+    struct Case {
+        const char* what;
+        PaintSet paints;
+        FourShares mixedFrom; // the target is what these parts mix
+        FourShares parts;     // the recipe expected
+    };
+    const Case cases[] = {
+        {"light, two parts red to one of white", {Primaries, DefaultStrengths, MixingModel::Light}, {2, 0, 0, 1}, {2, 0, 0, 1}},
+        {"paint, three parts blue to one of yellow", {StartPaints, DefaultStrengths, MixingModel::Paint}, {0, 1, 3, 0}, {0, 1, 3, 0}},
+        {"paint, a strong red", {Primaries, {5, 1, 1, 1}, MixingModel::Paint}, {1, 0, 0, 4}, {1, 0, 0, 4}},
+        {"paint, one paint alone", {StartPaints, DefaultStrengths, MixingModel::Paint}, {0, 0, 7, 0}, {0, 0, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        const Colour target = mixShares(c.paints, sharesOfRecipe(c.mixedFrom));
+        const MixSolution optimum = optimumFor(c.paints, target);
+        const MixRecipe recipe = simplestRecipe(c.paints, target, optimum);
+        EXPECT_EQ(recipe.parts, c.parts) << c.what;
+        EXPECT_LE(recipe.deltaE, optimum.deltaE + 1) << c.what;
+        EXPECT_EQ(recipe.deltaE,
+                  ciede2000(labFromColour(target), labFromColour(mixShares(c.paints, sharesOfRecipe(recipe.parts)))));
+    }
+}
+
+// No recipe of at most 12 parts comes near: the optimum's own shares, in lowest terms.
+TEST(MixRecipeTest, WithoutASimpleRecipeSaysTheOptimumInItsLowestTerms)
+{
+    const PaintSet paints{Primaries, DefaultStrengths, MixingModel::Light};
+    MixSolution optimum;
+    optimum.shares = {2, 0, 0, 98};
+    optimum.deltaE = 0;
+    const Colour target = mixShares(paints, optimum.shares);
+    const MixRecipe recipe = simplestRecipe(paints, target, optimum);
+    EXPECT_EQ(recipe.parts, (FourShares{1, 0, 0, 49}));
+    EXPECT_EQ(recipe.deltaE, 0);
+}
+
+TEST(MixRecipeTest, SharesOfARecipeFillTheSliders)
+{
+    EXPECT_EQ(sharesOfRecipe({2, 0, 0, 1}), (FourShares{100, 0, 0, 50}));
+    EXPECT_EQ(sharesOfRecipe({3, 1, 0, 0}), (FourShares{99, 33, 0, 0}));
+    EXPECT_EQ(sharesOfRecipe({1, 0, 0, 49}), (FourShares{2, 0, 0, 98}));
+}
+
+TEST(MixRecipeTest, NamesAndWords)
+{
+    EXPECT_EQ(paintNames(StartPaints), (std::array<std::string, 4>{"Crimson", "Yellow", "Mediumslateblue", "White"}));
+    EXPECT_EQ(paintNames({colours::yellow, colours::yellow, colours::blue, colours::white}, {"", "", "Ultramarine", ""}),
+              (std::array<std::string, 4>{"Yellow (paint 1)", "Yellow (paint 2)", "Ultramarine", "White"}));
+
+    const std::array<std::string, 4> names{"Crimson", "Yellow", "Blue", "White"};
+    EXPECT_EQ(recipeText({{0, 2, 1, 0}, 1.84, true}, names), "2 parts Yellow, 1 part Blue: \u0394E 1.8, hardly visible");
+    EXPECT_EQ(recipeText({{1, 0, 0, 0}, 0, true}, names), "1 part Crimson: \u0394E 0.0, not visible");
+    EXPECT_EQ(recipeText({{1, 3, 1, 5}, 12.3, false}, names),
+              "5 parts White, 3 parts Yellow, 1 part Crimson, 1 part Blue: \u0394E 12.3, far: outside what these paints "
+              "can mix");
+}
+
+} // namespace
+} // namespace tintara

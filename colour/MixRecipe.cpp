@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <numeric>
 #include <tuple>
+#include <vector>
 
 namespace tintara {
 
@@ -24,29 +25,30 @@ FourShares sharesOfRecipe(const FourShares& parts)
 MixRecipe simplestRecipe(const PaintSet& paints, Colour target, const MixSolution& optimum)
 {
     const Lab wanted = labFromColour(target);
-    const double enough = optimum.deltaE + 1;
-    for (int total = 1; total <= MostRecipeParts; ++total) {
-        std::optional<std::tuple<double, FourShares>> best;
-        FourShares p{};
+    // Every recipe in its lowest terms, as (total, difference, parts): in the
+    // order that decides between two of them once both are close enough.
+    std::vector<std::tuple<int, double, FourShares>> recipes;
+    FourShares p{};
+    for (int total = 1; total <= MostRecipeParts; ++total)
         for (p[0] = total; p[0] >= 0; --p[0])
             for (p[1] = total - p[0]; p[1] >= 0; --p[1])
                 for (p[2] = total - p[0] - p[1]; p[2] >= 0; --p[2]) {
                     p[3] = total - p[0] - p[1] - p[2];
-                    // A recipe with a common factor is a simpler one, already tried.
                     if (std::gcd(std::gcd(p[0], p[1]), std::gcd(p[2], p[3])) != 1)
-                        continue;
+                        continue; // a simpler recipe, already there
                     const double d = ciede2000(wanted, labFromColour(mixShares(paints, sharesOfRecipe(p))));
-                    if (d <= enough && (!best || d < std::get<0>(*best)))
-                        best = {d, p};
+                    recipes.emplace_back(total, d, p);
                 }
-        if (best)
-            return {std::get<1>(*best), std::get<0>(*best), optimum.withinReach};
-    }
-    FourShares parts = optimum.shares;
-    const int common = std::gcd(std::gcd(parts[0], parts[1]), std::gcd(parts[2], parts[3]));
-    for (int& part : parts)
-        part /= common;
-    return {parts, optimum.deltaE, optimum.withinReach};
+    const auto difference = [](const auto& r) { return std::get<1>(r); };
+    auto chosen = std::min_element(recipes.begin(), recipes.end(), [&](const auto& a, const auto& b) {
+        const bool aEnough = difference(a) <= optimum.deltaE + 1, bEnough = difference(b) <= optimum.deltaE + 1;
+        if (aEnough != bEnough)
+            return aEnough;
+        // Close enough: the simplest; neither: the nearest.
+        return aEnough ? a < b : std::tie(std::get<1>(a), std::get<0>(a), std::get<2>(a)) <
+                                     std::tie(std::get<1>(b), std::get<0>(b), std::get<2>(b));
+    });
+    return {std::get<2>(*chosen), difference(*chosen), optimum.withinReach};
 }
 
 std::array<std::string, 4> paintNames(const FourPaints& paints, const std::array<std::string, 4>& given)
@@ -64,7 +66,7 @@ std::array<std::string, 4> paintNames(const FourPaints& paints, const std::array
     return told;
 }
 
-std::string recipeText(const MixRecipe& recipe, const std::array<std::string, 4>& names)
+std::string recipeText(const MixRecipe& recipe, const std::array<std::string, 4>& names, Wording wording)
 {
     std::array<int, 4> order{0, 1, 2, 3};
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return recipe.parts[a] > recipe.parts[b]; });
@@ -74,9 +76,13 @@ std::string recipeText(const MixRecipe& recipe, const std::array<std::string, 4>
             continue;
         if (!text.empty())
             text += ", ";
-        text += std::to_string(recipe.parts[k]) + (recipe.parts[k] == 1 ? " part " : " parts ") + names[k];
+        const char* parts = wording != Wording::Full ? " " : recipe.parts[k] == 1 ? " part " : " parts ";
+        text += std::to_string(recipe.parts[k]) + parts + names[k];
     }
-    return text + ": " + differenceText(recipe.deltaE, recipe.withinReach);
+    std::string difference = differenceText(recipe.deltaE, recipe.withinReach);
+    if (wording == Wording::Shortest)
+        difference = difference.substr(0, difference.find(','));
+    return text + ": " + difference;
 }
 
 } // namespace tintara

@@ -22,7 +22,7 @@ constexpr int MostRecipeParts = 12;
 // The simplest recipe: the fewest parts in all (at most MostRecipeParts),
 // then the least difference, then the first in slot order, whose mixture
 // with shares in those proportions comes within ΔE 1 of the optimum's own
-// difference. Without one, the optimum's shares in their lowest terms.
+// difference. Without one, the nearest of those recipes.
 MixRecipe simplestRecipe(const PaintSet& paints, Colour target, const MixSolution& optimum);
 
 // The shares that set a recipe on the sliders: its parts, as large as the
@@ -34,7 +34,11 @@ FourShares sharesOfRecipe(const FourShares& parts);
 // apart by their numbers ("Yellow (paint 2)").
 std::array<std::string, 4> paintNames(const FourPaints& paints, const std::array<std::string, 4>& given = {});
 
-// "2 parts Yellow, 1 part Blue: ΔE 1.8, hardly visible", the most parts first.
-std::string recipeText(const MixRecipe& recipe, const std::array<std::string, 4>& names);
+// "2 parts Yellow, 1 part Blue: ΔE 1.8, hardly visible", the most parts
+// first; shorter, "2 Yellow, 1 Blue: ΔE 1.8, hardly visible"; shortest,
+// "2 Yellow, 1 Blue: ΔE 1.8".
+enum class Wording { Full, Short, Shortest };
+std::string recipeText(const MixRecipe& recipe, const std::array<std::string, 4>& names,
+                       Wording wording = Wording::Full);
 
 } // namespace tintara

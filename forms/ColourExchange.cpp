@@ -9,6 +9,7 @@
 #include "Dialogs.h"
 #include "ErrorBox.h"
 #include "MainWindowDesign.h"
+#include "MixingChoice.h"
 #include "ModelDisplay.h"
 #include "ModelEditor.h"
 #include "PaintMatching.h"
@@ -53,8 +54,10 @@ bool acceptAsCopy(QDropEvent& event)
 } // namespace
 
 ColourExchange::ColourExchange(ModelEditor& editor, const ModelDisplay& display, PicturePicking& picking,
-                               PaintMatching& matching, QuestionBox& replaceQuestion, QWidget* window)
+                               PaintMatching& matching, MixingChoice& mixing, QuestionBox& replaceQuestion,
+                               QWidget* window)
     : QObject(window), m_editor(editor), m_display(display), m_picking(picking), m_matching(matching),
+      m_mixing(mixing),
       m_replaceQuestion(replaceQuestion),
       m_window(window), m_paletteSaveDialog(new SaveFileDialog(window)), m_paletteOpenDialog(new OpenFileDialog(window))
 {
@@ -138,6 +141,7 @@ void ColourExchange::showMenu(PlaceId place, QPoint globalPosition)
     if (entersColours)
         add(QStringLiteral("Enter colour\u2026"), [this, place] { enterColour(place); });
     add(QStringLiteral("Mix from the paints"), [this, colour] { m_matching.match(colour); });
+    m_mixing.addEntries(menu, place);
     if (place.kind == Place::Strip) {
         menu.addSeparator();
         add(QStringLiteral("Pick from screen"), [this] { m_picking.pickFromScreen(); });

@@ -14,6 +14,7 @@ class QuestionBox;
 class OpenFileDialog;
 class SaveFileDialog;
 
+class MixingChoice;
 class ModelDisplay;
 class ModelEditor;
 class PaintMatching;
@@ -25,7 +26,7 @@ class ColourExchange : public QObject {
     Q_OBJECT
 public:
     ColourExchange(ModelEditor& editor, const ModelDisplay& display, PicturePicking& picking,
-                   PaintMatching& matching, QuestionBox& replaceQuestion, QWidget* window);
+                   PaintMatching& matching, MixingChoice& mixing, QuestionBox& replaceQuestion, QWidget* window);
 
     SaveFileDialog* paletteSaveDialog() const { return m_paletteSaveDialog; }
     OpenFileDialog* paletteOpenDialog() const { return m_paletteOpenDialog; }
@@ -56,6 +57,7 @@ private:
     const ModelDisplay& m_display;
     PicturePicking& m_picking;
     PaintMatching& m_matching;
+    MixingChoice& m_mixing;
     QuestionBox& m_replaceQuestion;
     QWidget* m_window;
     SaveFileDialog* m_paletteSaveDialog;

@@ -15,6 +15,7 @@
 #include "HelpDialog.h"
 #include "KeptColoursFile.h"
 #include "MainWindowDesign.h"
+#include "MixingChoice.h"
 #include "ModelDisplay.h"
 #include "ModelEditor.h"
 #include "PaintMatching.h"
@@ -60,8 +61,9 @@ MainWindow::MainWindow(QWidget* parent)
     m_replaceQuestion->setObjectName(QStringLiteral("replaceQuestion"));
     m_samples = new SampleSaving(*m_replaceQuestion, this);
     createControls();
-    createMixResult();
-    m_exchange = new ColourExchange(*m_editor, *m_display, *m_picking, *m_matching, *m_replaceQuestion, this);
+    createMixing();
+    m_exchange = new ColourExchange(*m_editor, *m_display, *m_picking, *m_matching, *m_mixing, *m_replaceQuestion,
+                                    this);
     m_display->showAll();
     m_model.setObserver([this](const ModelChange& change) { m_display->show(change); });
     createShortcuts();
@@ -265,6 +267,7 @@ void MainWindow::createShortcuts()
              m_model.letGo();
          }},
         {QKeySequence(Qt::CTRL | Qt::Key_M), [this] { m_matching->match(m_model.colourAt({Place::Structure})); }},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M), [this] { m_mixing->switchModel(); }},
         {QKeySequence(Qt::CTRL | Qt::Key_L), [this] { m_exchange->enterColour(); }},
         {QKeySequence(Qt::Key_L), [this] { m_picking->openLoupe(); }},
         {QKeySequence(Qt::Key_P), [this] { m_picking->pickFromScreen(); }},
@@ -275,14 +278,24 @@ void MainWindow::createShortcuts()
         connect(new QShortcut(keys, this), &QShortcut::activated, this, guarded(handler));
 }
 
-// How close "Mix from the paints" came, under the mixed colour.
-void MainWindow::createMixResult()
+// How the paints mix, in words beside the mixer's heading while they mix like
+// paint; and how close "Mix from the paints" came, in one line under both
+// panels, ending under the mixed colour.
+void MainWindow::createMixing()
 {
+    auto* words = new QLabel(tr("like paint"), this);
+    words->setObjectName(QStringLiteral("mixingModel"));
+    words->setGeometry(736, 51, 104, 17);
+    words->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_display->setMixingWords(words);
+
     auto* text = new QLabel(this);
     text->setObjectName(QStringLiteral("mixResult"));
-    text->setAccessibleName(QStringLiteral("How close the mixture comes"));
-    text->move(598, 464);
+    text->setAccessibleName(tr("How close the mixture comes"));
+    text->setGeometry(376, 464, 465, 17);
+    text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_matching = new PaintMatching(*m_editor, text, this);
+    m_mixing = new MixingChoice(*m_editor, *m_display, this);
 }
 
 void MainWindow::showHelp()

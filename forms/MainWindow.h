@@ -22,6 +22,7 @@ struct ColumnDesign;
 struct ImagePanelDesign;
 class ColourExchange;
 class KeptColoursFile;
+class MixingChoice;
 class ModelDisplay;
 class ModelEditor;
 class PaintMatching;
@@ -57,7 +58,7 @@ private:
     void create(const ColourPanelDesign& design);
     void addColourPlace(PlaceId place, ColourPlaceWidget* widget, const QString& accessibleName);
     void createShortcuts();
-    void createMixResult();
+    void createMixing();
     void showHelp();
     void colourPlaceClicked(PlaceId place);
 
@@ -66,6 +67,7 @@ private:
     ModelEditor* m_editor = nullptr;
     PicturePicking* m_picking = nullptr;
     PaintMatching* m_matching = nullptr;
+    MixingChoice* m_mixing = nullptr;
     SampleSaving* m_samples = nullptr;
     ColourExchange* m_exchange = nullptr;
     QuestionBox* m_replaceQuestion = nullptr;

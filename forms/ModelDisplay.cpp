@@ -52,6 +52,8 @@ void ModelDisplay::showPlace(PlaceId place)
         std::string spoken = spokenColourText(colour);
         if (place.kind == Place::Structure)
             spoken += ", near the CSS colour " + nearestCssName(colour);
+        if (place.kind == Place::Mixed)
+            spoken += m_model.state().mixing == MixingModel::Paint ? ", mixed like paint" : ", mixed like light";
         widget->setAccessibleDescription(QString::fromStdString(spoken));
         widget->setToolTip(QString::fromStdString(hexText(colour) + "  " + cssRgbText(colour)));
     }
@@ -73,6 +75,10 @@ void ModelDisplay::show(const ModelChange& change)
     }
     if (change.carrying)
         m_carryingHint->setVisible(m_model.carrier().isCarrying());
+    if (change.mixing) {
+        m_mixingWords->setVisible(state.mixing == MixingModel::Paint);
+        showPlace({Place::Mixed});
+    }
 }
 
 void ModelDisplay::showAll()
@@ -84,6 +90,7 @@ void ModelDisplay::showAll()
     everything.shares.set();
     everything.bars.set();
     everything.carrying = true;
+    everything.mixing = true;
     show(everything);
 }
 

@@ -32,6 +32,8 @@ public:
     void setChannelColumn(int channel, ValueColumnWidget* column) { m_channels.at(channel) = column; }
     void setShareColumn(int slot, ValueColumnWidget* column) { m_shares.at(slot - 1) = column; }
     void setCarryingHint(QLabel* hint) { m_carryingHint = hint; }
+    // Says, while the paints mix like paint, that they do.
+    void setMixingWords(QLabel* words) { m_mixingWords = words; }
 
     void show(const ModelChange& change);
     void showAll();
@@ -50,6 +52,7 @@ private:
     std::array<ValueColumnWidget*, ChannelCount> m_channels{};
     std::array<ValueColumnWidget*, PaintMixer::SlotCount> m_shares{};
     QLabel* m_carryingHint = nullptr;
+    QLabel* m_mixingWords = nullptr;
 };
 
 } // namespace tintara

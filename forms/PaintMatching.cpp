@@ -15,8 +15,9 @@
 namespace tintara {
 
 struct PaintMatching::Search {
+    PaintSet paints; // as they were when it began
     std::stop_source stop;
-    QFutureWatcher<std::optional<MixSolution>> watcher;
+    QFutureWatcher<std::optional<Found>> watcher;
 };
 
 PaintMatching::PaintMatching(ModelEditor& editor, QLabel* resultText, QWidget* window)
@@ -24,8 +25,12 @@ PaintMatching::PaintMatching(ModelEditor& editor, QLabel* resultText, QWidget* w
 {
     // The text speaks of the mixture it came with: any other change clears it.
     connect(&editor.history(), &QUndoStack::indexChanged, this, guarded([this] {
-        if (!m_applying)
-            clearText();
+        if (m_applying)
+            return;
+        clearText();
+        // Shares found for other paints, or in another model, would be wrong for these.
+        if (m_current && m_current->paints != m_editor.model().state().paintSet())
+            cancel();
     }));
 }
 
@@ -40,20 +45,24 @@ PaintMatching::~PaintMatching()
 void PaintMatching::clearText()
 {
     m_resultText->clear();
+    m_resultText->setToolTip(QString());
     m_resultText->setAccessibleDescription(QString());
 }
 
 void PaintMatching::match(Colour target)
 {
     cancel();
-    FourPaints paints{};
-    for (int k = 1; k <= PaintMixer::SlotCount; ++k)
-        paints[k - 1] = m_editor.model().state().mixer.slot(k).colour;
     auto search = std::make_unique<Search>();
     Search* started = search.get();
+    started->paints = m_editor.model().state().paintSet();
     connect(&started->watcher, &QFutureWatcherBase::finished, this, guarded([this, started] { finished(started); }));
     started->watcher.setFuture(QtConcurrent::run(
-        [paints, target, stop = started->stop.get_token()] { return solveMix(paints, target, stop); }));
+        [solver = m_solver, paints = started->paints, target, stop = started->stop.get_token()]() -> std::optional<Found> {
+            const std::optional<MixSolution> solution = solver(paints, target, stop);
+            if (!solution)
+                return std::nullopt;
+            return Found{*solution, simplestRecipe(paints, target, *solution)};
+        }));
     m_searches.push_back(std::move(search));
     m_current = started;
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
@@ -81,17 +90,36 @@ void PaintMatching::finished(Search* search)
         return;
     m_current = nullptr;
     QGuiApplication::restoreOverrideCursor();
-    if (const std::optional<MixSolution> solution = search->watcher.result()) {
+    const std::optional<Found> result = search->watcher.result();
+    if (result && search->paints == m_editor.model().state().paintSet()) {
         m_applying = true;
-        m_editor.edit(QStringLiteral("Mix from the paints"),
-                      [shares = solution->shares](WindowModel& model) { model.setShares(shares); });
+        m_editor.edit(tr("Mix from the paints"),
+                      [shares = result->solution.shares](WindowModel& model) { model.setShares(shares); });
         m_applying = false;
-        const QString text = QString::fromStdString(mixSolutionText(*solution));
-        m_resultText->setText(text);
-        m_resultText->adjustSize();
-        m_resultText->setAccessibleDescription(text);
+        showResult(*result, search->paints);
     }
     emit settled();
+}
+
+void PaintMatching::showResult(const Found& found, const PaintSet& paints)
+{
+    const std::array<std::string, 4> names = paintNames(paints.colours);
+    const QString recipe = QString::fromStdString(recipeText(found.recipe, names));
+    QString full = recipe;
+    if (found.recipe.deltaE != found.solution.deltaE)
+        full += tr("; as the sliders now stand: %1").arg(QString::fromStdString(mixSolutionText(found.solution)));
+    // One line under the mixer: the first wording that fits, cut short only
+    // if even the shortest does not; said whole in the tooltip.
+    const int room = m_resultText->contentsRect().width();
+    QString shown;
+    for (Wording wording : {Wording::Full, Wording::Short, Wording::Shortest}) {
+        shown = QString::fromStdString(recipeText(found.recipe, names, wording));
+        if (m_resultText->fontMetrics().horizontalAdvance(shown) <= room)
+            break;
+    }
+    m_resultText->setText(m_resultText->fontMetrics().elidedText(shown, Qt::ElideMiddle, room));
+    m_resultText->setToolTip(full);
+    m_resultText->setAccessibleDescription(full);
 }
 
 } // namespace tintara

@@ -41,8 +41,8 @@ TEST(MixRecipeTest, FindsTheSimplestPartsThatAreCloseEnough)
     }
 }
 
-// No recipe of at most 12 parts comes near: the optimum's own shares, in lowest terms.
-TEST(MixRecipeTest, WithoutASimpleRecipeSaysTheOptimumInItsLowestTerms)
+// No recipe of at most 12 parts comes within 1 of the optimum: the nearest of them.
+TEST(MixRecipeTest, WithoutASimpleRecipeSaysTheNearest)
 {
     const PaintSet paints{Primaries, DefaultStrengths, MixingModel::Light};
     MixSolution optimum;
@@ -50,8 +50,12 @@ TEST(MixRecipeTest, WithoutASimpleRecipeSaysTheOptimumInItsLowestTerms)
     optimum.deltaE = 0;
     const Colour target = mixShares(paints, optimum.shares);
     const MixRecipe recipe = simplestRecipe(paints, target, optimum);
-    EXPECT_EQ(recipe.parts, (FourShares{1, 0, 0, 49}));
-    EXPECT_EQ(recipe.deltaE, 0);
+    // A fiftieth of red: white alone is nearer than any red in twelve parts.
+    EXPECT_EQ(recipe.parts, (FourShares{0, 0, 0, 1}));
+    EXPECT_GT(recipe.deltaE, 1);
+    const Lab wanted = labFromColour(target);
+    for (const FourShares& other : {FourShares{1, 0, 0, 11}, FourShares{1, 0, 0, 10}, FourShares{0, 1, 0, 11}})
+        EXPECT_LT(recipe.deltaE, ciede2000(wanted, labFromColour(mixShares(paints, sharesOfRecipe(other)))));
 }
 
 TEST(MixRecipeTest, SharesOfARecipeFillTheSliders)
@@ -70,6 +74,8 @@ TEST(MixRecipeTest, NamesAndWords)
     const std::array<std::string, 4> names{"Crimson", "Yellow", "Blue", "White"};
     EXPECT_EQ(recipeText({{0, 2, 1, 0}, 1.84, true}, names), "2 parts Yellow, 1 part Blue: \u0394E 1.8, hardly visible");
     EXPECT_EQ(recipeText({{1, 0, 0, 0}, 0, true}, names), "1 part Crimson: \u0394E 0.0, not visible");
+    EXPECT_EQ(recipeText({{0, 2, 1, 0}, 1.84, true}, names, Wording::Short), "2 Yellow, 1 Blue: \u0394E 1.8, hardly visible");
+    EXPECT_EQ(recipeText({{0, 2, 1, 0}, 1.84, true}, names, Wording::Shortest), "2 Yellow, 1 Blue: \u0394E 1.8");
     EXPECT_EQ(recipeText({{1, 3, 1, 5}, 12.3, false}, names),
               "5 parts White, 3 parts Yellow, 1 part Crimson, 1 part Blue: \u0394E 12.3, far: outside what these paints "
               "can mix");

@@ -95,6 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, PigmentSolverAgainstScan,
     testing::Values(
         SolverCase{"AMixtureItself", StartPaints, DefaultStrengths, mixPigments(StartPaints, {3, 3, 30, 14})},
+        // Yellow and a little white are more colourful than sRGB: brought in by chroma.
+        SolverCase{"AMixtureBroughtIntoSrgb", StartPaints, DefaultStrengths, mixPigments(StartPaints, {0, 9, 0, 1})},
         // Many mixtures of the best lie on the edge of sRGB, brought in by chroma.
         SolverCase{"FarAndOnTheEdgeOfSrgb", StartPaints, DefaultStrengths, makeColour(0xf7, 0x65, 0xf0)},
         SolverCase{"DarkAndFar", StartPaints, DefaultStrengths, makeColour(0x16, 0x0e, 0x3c)},

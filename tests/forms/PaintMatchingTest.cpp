@@ -5,6 +5,7 @@
 
 #include "ColourEntryDialog.h"
 #include "MixInSlotOrder.h"
+#include "MixRecipe.h"
 #include "MixSolutionText.h"
 #include "MixSolver.h"
 #include "PaintMatching.h"
@@ -28,6 +29,20 @@ protected:
     {
         return {ColourOf("Panel10"), ColourOf("Panel12"), ColourOf("Panel14"), ColourOf("Panel6")};
     }
+    // The simplest recipe for the target, the paints named, in each wording.
+    QStringList RecipeLines(Colour target, const MixSolution& optimum) const
+    {
+        const PaintSet paints{Paints(), DefaultStrengths, MixingModel::Light};
+        const MixRecipe recipe = simplestRecipe(paints, target, optimum);
+        QStringList lines;
+        for (Wording wording : {Wording::Full, Wording::Short, Wording::Shortest})
+            lines << QString::fromStdString(recipeText(recipe, paintNames(Paints()), wording));
+        return lines;
+    }
+    void WaitForTheSearch() const
+    {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !Matching()->isSearching(); }, 60000));
+    }
 };
 
 TEST_F(PaintMatchingTest, CtrlMMixesTheStructureColourFromThePaints)
@@ -38,17 +53,18 @@ TEST_F(PaintMatchingTest, CtrlMMixesTheStructureColourFromThePaints)
     ASSERT_EQ(ColourOf("Panel15"), makeColour(107, 142, 35));
 
     Key(QKeySequence(Qt::CTRL | Qt::Key_M));
-    QTRY_VERIFY_WITH_TIMEOUT(!Matching()->isSearching(), 60000);
+    WaitForTheSearch();
     const std::optional<MixSolution> expected = solveMix(Paints(), makeColour(107, 142, 35));
     ASSERT_TRUE(expected);
     EXPECT_EQ(Shares(), expected->shares);
     EXPECT_EQ(ColourOf("Panel16"), mixInSlotOrder(Paints(), expected->shares))
         << "the mixture the sliders give when moved in slot order";
     EXPECT_EQ(Get<UserScrollBar>("ScrollBar4")->position(), 100 - expected->shares[0]);
-    const QString text = QString::fromStdString(mixSolutionText(*expected));
-    EXPECT_EQ(ResultText()->text(), text);
+    const QStringList lines = RecipeLines(makeColour(107, 142, 35), *expected);
+    EXPECT_TRUE(lines.contains(ResultText()->text())) << ResultText()->text().toStdString();
     EXPECT_TRUE(ResultText()->isVisible());
-    EXPECT_EQ(ResultText()->accessibleDescription(), text);
+    EXPECT_TRUE(ResultText()->accessibleDescription().startsWith(lines.front()));
+    EXPECT_TRUE(ResultText()->toolTip().startsWith(lines.front()));
 
     Key(QKeySequence(Qt::CTRL | Qt::Key_Z));
     EXPECT_EQ(Shares(), (std::array<int, 4>{50, 50, 50, 50}));
@@ -65,10 +81,10 @@ TEST_F(PaintMatchingTest, EveryColourPlaceMixesItsColourFromItsMenu)
     const std::optional<MixSolution> expected = solveMix(Paints(), colours::yellow);
     ASSERT_TRUE(expected);
     WithMenuOf("Panel12", [](QMenu* menu) { Choose(menu, QStringLiteral("Mix from the paints")); });
-    QTRY_VERIFY_WITH_TIMEOUT(!Matching()->isSearching(), 60000);
+    WaitForTheSearch();
     EXPECT_EQ(Shares(), expected->shares);
     EXPECT_EQ(ColourOf("Panel16"), expected->mixed);
-    EXPECT_EQ(ResultText()->text(), QString::fromStdString(mixSolutionText(*expected)));
+    EXPECT_TRUE(RecipeLines(colours::yellow, *expected).contains(ResultText()->text()));
 }
 
 TEST_F(PaintMatchingTest, EscAndANewRequestStopTheSearch)
@@ -84,7 +100,7 @@ TEST_F(PaintMatchingTest, EscAndANewRequestStopTheSearch)
     ASSERT_TRUE(expected);
     Key(QKeySequence(Qt::CTRL | Qt::Key_M));
     WithMenuOf("Panel10", [](QMenu* menu) { Choose(menu, QStringLiteral("Mix from the paints")); });
-    QTRY_VERIFY_WITH_TIMEOUT(!Matching()->isSearching(), 60000);
+    WaitForTheSearch();
     EXPECT_EQ(Shares(), expected->shares);
     Key(QKeySequence(Qt::CTRL | Qt::Key_Z));
     EXPECT_EQ(Shares(), before) << "one step";

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tintara developers
+#pragma once
+
+#include "WindowModel.h"
+
+#include <QObject>
+
+class QMenu;
+class QWidget;
+
+namespace tintara {
+
+class ModelDisplay;
+class ModelEditor;
+
+// How the paints mix, chosen on the menus of the paints and of the mixed
+// colour, or switched with Ctrl+Shift+M; and each paint's strength, asked
+// for from its menu. Each choice is one undo step.
+class MixingChoice : public QObject {
+    Q_OBJECT
+public:
+    MixingChoice(ModelEditor& editor, const ModelDisplay& display, QWidget* window);
+
+    // The entries for the place's menu: the two models on the paints and the
+    // mixed colour, and the strength on a paint.
+    void addEntries(QMenu& menu, PlaceId place);
+    void setModel(MixingModel model);
+    void switchModel();
+    // Opens the question for a paint's strength; the answer is one step.
+    void askStrength(int slot);
+
+private:
+    ModelEditor& m_editor;
+    const ModelDisplay& m_display;
+    QWidget* m_window;
+};
+
+} // namespace tintara

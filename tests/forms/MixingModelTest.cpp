@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tintara developers
+// Mixing like light or like paint, each paint's strength, and the recipe line, with real events.
+#include "MainWindowFixture.h"
+
+#include "MixRecipe.h"
+#include "PaintMatching.h"
+
+#include <QInputDialog>
+#include <QThreadPool>
+
+#include <atomic>
+
+namespace tintara {
+namespace {
+
+const FourPaints StartPaints{makeColour(235, 20, 74), colours::yellow, makeColour(82, 98, 245), colours::white};
+const QString LikeLight = QStringLiteral("Mix like light (average)");
+const QString LikePaint = QStringLiteral("Mix like paint (pigments)");
+
+class MixingModelTest : public testing_support::MainWindowTest {
+protected:
+    PaintMatching* Matching() const { return form->findChild<PaintMatching*>(); }
+    QLabel* Words() const { return Get<QLabel>("mixingModel"); }
+    QLabel* ResultText() const { return Get<QLabel>("mixResult"); }
+    FourShares Shares() const
+    {
+        return {Caption("Label4").toInt(), Caption("Label5").toInt(), Caption("Label6").toInt(),
+                Caption("Label10").toInt()};
+    }
+    bool Checked(const char* place, const QString& entry)
+    {
+        bool checked = false;
+        WithMenuOf(place, [&](QMenu* menu) {
+            ASSERT_NE(menu, nullptr);
+            if (QAction* action = Entry(*menu, entry))
+                checked = action->isChecked();
+        });
+        return checked;
+    }
+};
+
+TEST_F(MixingModelTest, TheMenusAndCtrlShiftMSwitchTheModelAsOneStepEach)
+{
+    const Colour designs = ColourOf("Panel16");
+    EXPECT_FALSE(Words()->isVisible()) << "a first run looks as the design does";
+    EXPECT_TRUE(Checked("Panel16", LikeLight));
+    EXPECT_FALSE(Checked("Panel14", LikePaint));
+
+    WithMenuOf("Panel16", [](QMenu* menu) { Choose(menu, LikePaint); });
+    EXPECT_EQ(ColourOf("Panel16"), mixPigments(StartPaints, {50, 50, 50, 50}));
+    EXPECT_TRUE(Words()->isVisible());
+    EXPECT_EQ(Words()->text(), QStringLiteral("like paint"));
+    EXPECT_TRUE(Get("Panel16")->accessibleDescription().endsWith(QStringLiteral("mixed like paint")));
+    EXPECT_TRUE(Checked("Panel10", LikePaint));
+
+    // Every change of a paint remixes like paint.
+    ClickArrow("ScrollBar5", true);
+    EXPECT_EQ(ColourOf("Panel16"), mixPigments(StartPaints, {50, 51, 50, 50}));
+
+    Key(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Key(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(ColourOf("Panel16"), designs) << "the switch is one step";
+    EXPECT_FALSE(Words()->isVisible());
+
+    Key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
+    EXPECT_EQ(ColourOf("Panel16"), mixPigments(StartPaints, {50, 50, 50, 50}));
+    EXPECT_TRUE(Checked("Panel12", LikePaint));
+    Key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
+    EXPECT_EQ(ColourOf("Panel16"), designs);
+    EXPECT_FALSE(Words()->isVisible());
+    EXPECT_TRUE(Checked("Panel6", LikeLight));
+}
+
+TEST_F(MixingModelTest, APaintsStrengthIsAskedForOnItsMenu)
+{
+    // Only the paints have a strength.
+    WithMenuOf("Panel16", [](QMenu* menu) {
+        ASSERT_NE(menu, nullptr);
+        EXPECT_FALSE(Entries(*menu).contains(QStringLiteral("Paint strength\u2026")));
+    });
+    Key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
+    WithMenuOf("Panel14", [](QMenu* menu) { Choose(menu, QStringLiteral("Paint strength\u2026")); });
+    QInputDialog* ask = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (ask = form->findChild<QInputDialog*>("paintStrength")) && ask->isVisible(); }));
+    EXPECT_EQ(ask->doubleValue(), 1.0);
+    EXPECT_EQ(ask->doubleMinimum(), MinStrength);
+    EXPECT_EQ(ask->doubleMaximum(), MaxStrength);
+    ask->setDoubleValue(3.5);
+    ask->accept();
+    EXPECT_EQ(ColourOf("Panel16"), mixPigments(StartPaints, {50, 50, 50, 50}, {1, 1, 3.5, 1}));
+    Key(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(ColourOf("Panel16"), mixPigments(StartPaints, {50, 50, 50, 50})) << "one step";
+    Key(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    EXPECT_EQ(ColourOf("Panel16"), mixPigments(StartPaints, {50, 50, 50, 50}, {1, 1, 3.5, 1}));
+}
+
+// Ctrl+M mixing like paint: the exact optimum on the sliders and the simplest recipe under them.
+TEST_F(MixingModelTest, MixFromThePaintsLikePaintSaysARecipe)
+{
+    Key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
+    const Colour olive = makeColour(107, 142, 35);
+    AnswerColourDialog(toQColor(olive));
+    Click("Button2");
+    ASSERT_EQ(ColourOf("Panel15"), olive);
+    Key(QKeySequence(Qt::CTRL | Qt::Key_M));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Matching()->isSearching(); }, 60000));
+
+    const PaintSet paints{StartPaints, DefaultStrengths, MixingModel::Paint};
+    const std::optional<MixSolution> expected = solveMixture(paints, olive);
+    ASSERT_TRUE(expected);
+    EXPECT_EQ(Shares(), expected->shares);
+    EXPECT_EQ(ColourOf("Panel16"), mixPigments(StartPaints, expected->shares));
+    const MixRecipe recipe = simplestRecipe(paints, olive, *expected);
+    const QString full = QString::fromStdString(recipeText(recipe, paintNames(StartPaints)));
+    EXPECT_TRUE(ResultText()->toolTip().startsWith(full));
+    EXPECT_TRUE(ResultText()->accessibleDescription().startsWith(full));
+    // The line says the recipe whole, in the first wording that fits inside the window.
+    QString fitting;
+    for (Wording wording : {Wording::Full, Wording::Short, Wording::Shortest}) {
+        fitting = QString::fromStdString(recipeText(recipe, paintNames(StartPaints), wording));
+        if (ResultText()->fontMetrics().horizontalAdvance(fitting) <= ResultText()->contentsRect().width())
+            break;
+    }
+    EXPECT_EQ(ResultText()->text(), fitting);
+    EXPECT_LE(ResultText()->fontMetrics().horizontalAdvance(fitting), ResultText()->contentsRect().width());
+    EXPECT_TRUE(form->rect().contains(ResultText()->geometry()));
+}
+
+// A search for paints that change before it ends is dropped: its shares were for others.
+TEST_F(MixingModelTest, AResultForPaintsThatChangedIsDropped)
+{
+    std::atomic<bool> release = false, started = false;
+    Matching()->setSolver([&](const PaintSet&, Colour, std::stop_token stop) -> std::optional<MixSolution> {
+        started = true;
+        while (!release && !stop.stop_requested())
+            std::this_thread::yield();
+        MixSolution found;
+        found.shares = {1, 2, 3, 4};
+        return found;
+    });
+    const FourShares before = Shares();
+    Key(QKeySequence(Qt::CTRL | Qt::Key_M));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return started.load(); }));
+    Key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M)); // the model changes while it searches
+    EXPECT_FALSE(Matching()->isSearching()) << "stopped at once";
+    release = true;
+    ASSERT_TRUE(QTest::qWaitFor([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; }));
+    QCoreApplication::processEvents(); // its end, heard
+    EXPECT_EQ(Shares(), before);
+    EXPECT_EQ(ResultText()->text(), QString());
+
+    // The same search left alone is applied.
+    started = release = false;
+    Key(QKeySequence(Qt::CTRL | Qt::Key_M));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return started.load(); }));
+    release = true;
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Matching()->isSearching(); }));
+    EXPECT_EQ(Shares(), (FourShares{1, 2, 3, 4}));
+}
+
+} // namespace
+} // namespace tintara

@@ -5,6 +5,7 @@
 #include "ColourText.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 
@@ -67,9 +68,17 @@ PaletteFormatError::PaletteFormatError(int line, const std::string& reason)
 
 std::vector<Colour> parseGimpPalette(std::string_view text)
 {
+    std::vector<Colour> colours;
+    for (const PaletteEntry& entry : parsePaletteEntries(text))
+        colours.push_back(entry.colour);
+    return colours;
+}
+
+std::vector<PaletteEntry> parsePaletteEntries(std::string_view text)
+{
     if (text.starts_with("\xEF\xBB\xBF")) // a byte-order mark some editors write
         text.remove_prefix(3);
-    std::vector<Colour> colours;
+    std::vector<PaletteEntry> entries;
     bool first = true;
     int lineNumber = 0;
     while (!text.empty() || first) {
@@ -89,22 +98,41 @@ std::vector<Colour> parseGimpPalette(std::string_view text)
         const int red = channelOf(nextWord(rest), lineNumber, "red");
         const int green = channelOf(nextWord(rest), lineNumber, "green");
         const int blue = channelOf(nextWord(rest), lineNumber, "blue");
-        colours.push_back(makeColour(red, green, blue));
+        const Colour colour = makeColour(red, green, blue);
+        std::string name(trimmed(rest));
+        const std::string own = hexText(colour);
+        const bool itsOwnNumber = std::equal(name.begin(), name.end(), own.begin(), own.end(), [](char a, char b) {
+            return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
+        });
+        if (name == "Untitled" || itsOwnNumber)
+            name.clear();
+        entries.push_back({colour, std::move(name)});
     }
-    return colours;
+    return entries;
+}
+
+std::string gimpPaletteText(const std::string& name, const std::vector<PaletteEntry>& entries)
+{
+    const auto oneLine = [](std::string text) {
+        std::replace_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+        return text;
+    };
+    std::string text = "GIMP Palette\nName: " + oneLine(name) + "\nColumns: 0\n#\n";
+    for (const PaletteEntry& entry : entries) {
+        char line[16];
+        std::snprintf(line, sizeof line, "%3d %3d %3d\t", redOf(entry.colour), greenOf(entry.colour),
+                      blueOf(entry.colour));
+        text += line + (entry.name.empty() ? hexText(entry.colour) : oneLine(entry.name)) + '\n';
+    }
+    return text;
 }
 
 std::string gimpPaletteText(const std::string& name, const std::vector<Colour>& colours)
 {
-    std::string oneLine = name;
-    std::replace_if(oneLine.begin(), oneLine.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
-    std::string text = "GIMP Palette\nName: " + oneLine + "\nColumns: 0\n#\n";
-    for (const Colour colour : colours) {
-        char line[16];
-        std::snprintf(line, sizeof line, "%3d %3d %3d\t", redOf(colour), greenOf(colour), blueOf(colour));
-        text += line + hexText(colour) + '\n';
-    }
-    return text;
+    std::vector<PaletteEntry> entries;
+    for (const Colour colour : colours)
+        entries.push_back({colour, {}});
+    return gimpPaletteText(name, entries);
 }
 
 } // namespace tintara

@@ -30,11 +30,21 @@ private:
     int m_line;
 };
 
-// The palette's colours in file order. Throws PaletteFormatError.
+// A colour of a palette with the name it goes by there; empty when it has
+// none of its own (GIMP's "Untitled", or the colour's own #RRGGBB).
+struct PaletteEntry {
+    Colour colour = colours::black;
+    std::string name;
+    bool operator==(const PaletteEntry&) const = default;
+};
+
+// The palette's entries, or only its colours, in file order. Throws PaletteFormatError.
+std::vector<PaletteEntry> parsePaletteEntries(std::string_view text);
 std::vector<Colour> parseGimpPalette(std::string_view text);
 
-// A palette of the colours, named, each colour named by its hex text. Line
-// breaks in the name become spaces: the name is one line of the file.
+// A palette of the entries, named, each entry by its name or else its hex
+// text. Line breaks in names become spaces: each name is one line of the file.
+std::string gimpPaletteText(const std::string& name, const std::vector<PaletteEntry>& entries);
 std::string gimpPaletteText(const std::string& name, const std::vector<Colour>& colours);
 
 } // namespace tintara

@@ -49,6 +49,12 @@ std::string numberText(double value)
     return std::string(buffer.data(), written.ptr);
 }
 
+std::string oneLine(std::string text)
+{
+    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    return text;
+}
+
 [[noreturn]] void damaged(const std::string& why)
 {
     throw KeptColoursError(why);
@@ -83,20 +89,25 @@ std::string keptColoursText(const WindowState& state)
     for (int k = 1; k <= PaintMixer::SlotCount; ++k) {
         const PaintSlot& paint = state.mixer.slot(k);
         comments << "# paint " << k << ' ' << colourWord(paint.colour) << " share " << paint.share << " bar "
-                 << colourWord(state.bars[k - 1]) << " strength " << numberText(state.strengths[k - 1]) << '\n';
+                 << colourWord(state.bars[k - 1]) << " strength " << numberText(state.strengths[k - 1]);
+        if (const std::string& name = state.paintNames[k - 1]; !name.empty())
+            comments << " name " << oneLine(name);
+        comments << '\n';
     }
     comments << "# mixed " << colourWord(state.mixed) << '\n';
     comments << "# mixing " << MixingWords[static_cast<int>(state.mixing)] << '\n';
     // GIMP passes over comments wherever they stand.
-    return gimpPaletteText("Tintara", std::vector<Colour>(state.swatches.begin(), state.swatches.end())) +
-           comments.str();
+    std::vector<PaletteEntry> swatches;
+    for (int i = 0; i < SwatchCount; ++i)
+        swatches.push_back({state.swatches[i], state.swatchNames[i]});
+    return gimpPaletteText("Tintara", swatches) + comments.str();
 }
 
 WindowState parseKeptColours(std::string_view text)
 {
-    std::vector<Colour> swatches;
+    std::vector<PaletteEntry> swatches;
     try {
-        swatches = parseGimpPalette(text);
+        swatches = parsePaletteEntries(text);
     } catch (const PaletteFormatError& e) {
         damaged(e.what());
     }
@@ -104,7 +115,10 @@ WindowState parseKeptColours(std::string_view text)
         damaged("It holds " + std::to_string(swatches.size()) + " swatches instead of " + std::to_string(SwatchCount));
 
     WindowState state;
-    std::copy(swatches.begin(), swatches.end(), state.swatches.begin());
+    for (int i = 0; i < SwatchCount; ++i) {
+        state.swatches[i] = swatches[i].colour;
+        state.swatchNames[i] = swatches[i].name;
+    }
     std::array<PaintSlot, PaintMixer::SlotCount> paints{};
     // Each line once: picked, structure, mixed and the four paints.
     std::bitset<7> seen;
@@ -154,6 +168,12 @@ WindowState parseKeptColours(std::string_view text)
                     !(strength >= MinStrength && strength <= MaxStrength))
                     damaged("Paint " + std::to_string(k) + " holds no strength from 0.1 to 10");
                 state.strengths[k - 1] = strength;
+            }
+            // The name it came with, to the end of the line.
+            if (std::string nameWord; words >> nameWord) {
+                if (nameWord != "name")
+                    damaged("Paint " + std::to_string(k) + " is written wrongly");
+                std::getline(words >> std::ws, state.paintNames[k - 1]);
             }
             paints[k - 1] = {colour, share};
             state.bars[k - 1] = bar;

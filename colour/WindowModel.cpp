@@ -50,7 +50,7 @@ void checkIndex(int index, int count, const char* what)
         throw std::out_of_range(what);
 }
 
-void drop(WindowState& s, PlaceId place, Colour colour)
+void drop(WindowState& s, PlaceId place, Colour colour, const std::string& name)
 {
     switch (place.kind) {
     case Place::Structure:
@@ -58,10 +58,12 @@ void drop(WindowState& s, PlaceId place, Colour colour)
         break;
     case Place::Swatch:
         s.swatches.at(place.index) = colour;
+        s.swatchNames.at(place.index) = name;
         break;
     case Place::Paint:
         s.mixed = shownMixture(s, s.mixer.setPaintColour(place.index, colour));
-        s.bars[place.index - 1] = colour;
+        s.bars.at(place.index - 1) = colour;
+        s.paintNames.at(place.index - 1) = name;
         break;
     case Place::Strip:
     case Place::Mixed:
@@ -105,10 +107,11 @@ void WindowModel::notify(const WindowState& before, bool carryingChanged)
     if (before.mixed != after.mixed)
         change.places.push_back({Place::Mixed});
     for (int i = 0; i < SwatchCount; ++i)
-        if (before.swatches[i] != after.swatches[i])
+        if (before.swatches[i] != after.swatches[i] || before.swatchNames[i] != after.swatchNames[i])
             change.places.push_back({Place::Swatch, i});
     for (int k = 1; k <= PaintMixer::SlotCount; ++k) {
-        if (before.mixer.slot(k).colour != after.mixer.slot(k).colour)
+        if (before.mixer.slot(k).colour != after.mixer.slot(k).colour ||
+            before.paintNames[k - 1] != after.paintNames[k - 1])
             change.places.push_back({Place::Paint, k});
         change.shares[k - 1] = before.mixer.slot(k).share != after.mixer.slot(k).share;
         change.bars[k - 1] = before.bars[k - 1] != after.bars[k - 1];
@@ -130,6 +133,15 @@ Colour WindowModel::colourAt(PlaceId place) const
     case Place::Paint: return m_state.mixer.slot(place.index).colour;
     }
     return colours::black;
+}
+
+std::string WindowModel::nameAt(PlaceId place) const
+{
+    switch (place.kind) {
+    case Place::Swatch: return m_state.swatchNames.at(place.index);
+    case Place::Paint: return m_state.paintNames.at(place.index - 1);
+    default: return {};
+    }
 }
 
 void WindowModel::pick(Colour colour)
@@ -180,17 +192,27 @@ void WindowModel::setStrength(int slot, double strength)
     });
 }
 
-void WindowModel::dropOn(PlaceId place, Colour colour)
+void WindowModel::dropOn(PlaceId place, Colour colour, const std::string& name)
 {
-    change([&](WindowState& s) { drop(s, place, colour); });
+    change([&](WindowState& s) { drop(s, place, colour, name); });
+}
+
+void WindowModel::loadSwatches(const std::vector<PaletteEntry>& entries)
+{
+    change([&](WindowState& s) {
+        for (std::size_t i = 0; i < entries.size() && i < s.swatches.size(); ++i) {
+            s.swatches[i] = entries[i].colour;
+            s.swatchNames[i] = entries[i].name;
+        }
+    });
 }
 
 void WindowModel::loadSwatches(const std::vector<Colour>& colours)
 {
-    change([&](WindowState& s) {
-        for (std::size_t i = 0; i < colours.size() && i < s.swatches.size(); ++i)
-            s.swatches[i] = colours[i];
-    });
+    std::vector<PaletteEntry> entries;
+    for (const Colour colour : colours)
+        entries.push_back({colour, {}});
+    loadSwatches(entries);
 }
 
 ClickResult WindowModel::click(PlaceId place)
@@ -198,8 +220,10 @@ ClickResult WindowModel::click(PlaceId place)
     const WindowState before = m_state;
     const bool wasCarrying = m_carrier.isCarrying();
     const ClickResult result = m_carrier.click(place.kind, colourAt(place));
+    if (result.done == Role::Source)
+        m_carriedName = nameAt(place);
     if (result.done == Role::Target)
-        drop(m_state, place, result.colour);
+        drop(m_state, place, result.colour, m_carriedName);
     notify(before, m_carrier.isCarrying() != wasCarrying);
     return result;
 }

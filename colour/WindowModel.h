@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ColourCarrier.h"
+#include "GimpPalette.h"
 #include "PaintMixer.h"
 #include "Mixing.h"
 
@@ -33,6 +34,10 @@ struct WindowState {
     Colour mixed = colours::black;            // the mixed colour as shown: the design's until the first remix
     std::array<Colour, PaintMixer::SlotCount> bars{}; // the share columns' bar colours
     std::array<Colour, SwatchCount> swatches{};
+    // The names the swatches' and the paints' colours came with from a
+    // palette, carried with them; empty for a colour without a name.
+    std::array<std::string, SwatchCount> swatchNames{};
+    std::array<std::string, PaintMixer::SlotCount> paintNames{};
     MixingModel mixing = MixingModel::Light;
     FourStrengths strengths = DefaultStrengths; // each paint's tinting strength, for mixing like paint
 
@@ -68,6 +73,8 @@ public:
     void setObserver(std::function<void(const ModelChange&)> observer) { m_observer = std::move(observer); }
 
     Colour colourAt(PlaceId place) const;
+    // The name of a swatch's or a paint's colour; empty elsewhere.
+    std::string nameAt(PlaceId place) const;
     // Whether carrying can drop a colour onto the place.
     static bool takesColours(PlaceId place) { return rolesOf(place.kind).whenCarrying == Role::Target; }
 
@@ -80,8 +87,9 @@ public:
     void setShares(const std::array<int, PaintMixer::SlotCount>& shares);
     // Puts a colour on a place as a carried colour dropped there would be;
     // places that take no colour stay as they are.
-    void dropOn(PlaceId place, Colour colour);
-    // The first swatches take the colours in order; the others keep theirs.
+    void dropOn(PlaceId place, Colour colour, const std::string& name = {});
+    // The first swatches take the colours in order, with their names; the others keep theirs.
+    void loadSwatches(const std::vector<PaletteEntry>& entries);
     void loadSwatches(const std::vector<Colour>& colours);
     // Either switch remixes the paints at once.
     void setMixingModel(MixingModel mixing);
@@ -100,6 +108,7 @@ private:
 
     WindowState m_state;
     ColourCarrier m_carrier;
+    std::string m_carriedName; // the name of the colour carried
     std::function<void(const ModelChange&)> m_observer;
 };
 

@@ -34,7 +34,7 @@ QString paletteNameOf(const QString& fileName)
 
 } // namespace
 
-std::vector<Colour> readPaletteFile(const QString& fileName)
+std::vector<PaletteEntry> readPaletteFile(const QString& fileName)
 {
     const QString shown = QFileInfo(fileName).absoluteFilePath();
     const int fd = openRegularFile(fileName);
@@ -48,7 +48,7 @@ std::vector<Colour> readPaletteFile(const QString& fileName)
     if (text.size() > MaxPaletteBytes)
         fail(QStringLiteral("The file \"%1\" is too large to be a GIMP palette").arg(shown));
     try {
-        return parseGimpPalette(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+        return parsePaletteEntries(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
     } catch (const PaletteFormatError& e) {
         if (e.line() == 0)
             fail(QStringLiteral("The file \"%1\" is not a GIMP palette").arg(shown));
@@ -56,9 +56,9 @@ std::vector<Colour> readPaletteFile(const QString& fileName)
     }
 }
 
-void writePaletteFile(const QString& fileName, const std::vector<Colour>& colours)
+void writePaletteFile(const QString& fileName, const std::vector<PaletteEntry>& entries)
 {
-    const std::string text = gimpPaletteText(paletteNameOf(fileName).toStdString(), colours);
+    const std::string text = gimpPaletteText(paletteNameOf(fileName).toStdString(), entries);
     writeFileAtomically(QFile::encodeName(fileName).toStdString(), std::vector<unsigned char>(text.begin(), text.end()));
 }
 

@@ -249,8 +249,11 @@ void ColourExchange::saveSwatchesAsPalette()
             fileName += QStringLiteral(".gpl");
         m_paletteSaveDialog->setFileName(fileName);
     } while (!mayReplace(m_replaceQuestion, m_window, fileName, QStringLiteral("these swatches")));
-    const auto& swatches = m_editor.model().state().swatches;
-    writePaletteFile(fileName, std::vector<Colour>(swatches.begin(), swatches.end()));
+    const WindowState& state = m_editor.model().state();
+    std::vector<PaletteEntry> swatches;
+    for (int i = 0; i < SwatchCount; ++i)
+        swatches.push_back({state.swatches[i], state.swatchNames[i]});
+    writePaletteFile(fileName, swatches);
 }
 
 void ColourExchange::resetSwatches()
@@ -264,10 +267,10 @@ void ColourExchange::loadPalette()
 {
     if (!m_paletteOpenDialog->exec(m_window))
         return;
-    const std::vector<Colour> colours = readPaletteFile(m_paletteOpenDialog->fileName());
-    m_editor.edit(QStringLiteral("Load palette"), [&colours](WindowModel& model) { model.loadSwatches(colours); });
+    const std::vector<PaletteEntry> entries = readPaletteFile(m_paletteOpenDialog->fileName());
+    m_editor.edit(QStringLiteral("Load palette"), [&entries](WindowModel& model) { model.loadSwatches(entries); });
     // A palette of another size than the swatches' fills what it can: said, not silently.
-    if (const std::string said = paletteLoadText(colours.size(), SwatchCount); !said.empty())
+    if (const std::string said = paletteLoadText(entries.size(), SwatchCount); !said.empty())
         showInformationBox(QString::fromStdString(said));
 }
 

@@ -49,13 +49,15 @@ void ModelDisplay::showPlace(PlaceId place)
         } else {
             qobject_cast<ColourPanel*>(widget)->setColour(toQColor(colour));
         }
-        std::string spoken = spokenColourText(colour);
+        const std::string name = m_model.nameAt(place);
+        std::string spoken = (name.empty() ? "" : name + ", ") + spokenColourText(colour);
         if (place.kind == Place::Structure)
             spoken += ", near the CSS colour " + nearestCssName(colour);
-        if (place.kind == Place::Mixed)
-            spoken += m_model.state().mixing == MixingModel::Paint ? ", mixed like paint" : ", mixed like light";
+        if (place.kind == Place::Mixed && m_model.state().mixing == MixingModel::Paint)
+            spoken += ", mixed like paint";
         widget->setAccessibleDescription(QString::fromStdString(spoken));
-        widget->setToolTip(QString::fromStdString(hexText(colour) + "  " + cssRgbText(colour)));
+        widget->setToolTip(QString::fromStdString((name.empty() ? "" : name + "  ") + hexText(colour) + "  " +
+                                                  cssRgbText(colour)));
     }
 }
 

@@ -16,6 +16,7 @@ namespace tintara {
 
 struct PaintMatching::Search {
     PaintSet paints; // as they were when it began
+    std::array<std::string, 4> names;
     std::stop_source stop;
     QFutureWatcher<std::optional<Found>> watcher;
 };
@@ -55,6 +56,7 @@ void PaintMatching::match(Colour target)
     auto search = std::make_unique<Search>();
     Search* started = search.get();
     started->paints = m_editor.model().state().paintSet();
+    started->names = m_editor.model().state().paintNames;
     connect(&started->watcher, &QFutureWatcherBase::finished, this, guarded([this, started] { finished(started); }));
     started->watcher.setFuture(QtConcurrent::run(
         [solver = m_solver, paints = started->paints, target, stop = started->stop.get_token()]() -> std::optional<Found> {
@@ -96,14 +98,14 @@ void PaintMatching::finished(Search* search)
         m_editor.edit(tr("Mix from the paints"),
                       [shares = result->solution.shares](WindowModel& model) { model.setShares(shares); });
         m_applying = false;
-        showResult(*result, search->paints);
+        showResult(*result, search->paints, search->names);
     }
     emit settled();
 }
 
-void PaintMatching::showResult(const Found& found, const PaintSet& paints)
+void PaintMatching::showResult(const Found& found, const PaintSet& paints, const std::array<std::string, 4>& given)
 {
-    const std::array<std::string, 4> names = paintNames(paints.colours);
+    const std::array<std::string, 4> names = paintNames(paints.colours, given);
     const QString recipe = QString::fromStdString(recipeText(found.recipe, names));
     QString full = recipe;
     if (found.recipe.deltaE != found.solution.deltaE)

@@ -54,7 +54,7 @@ private:
         MixRecipe recipe;
     };
     void finished(Search* search);
-    void showResult(const Found& found, const PaintSet& paints);
+    void showResult(const Found& found, const PaintSet& paints, const std::array<std::string, 4>& names);
     void clearText();
 
     ModelEditor& m_editor;

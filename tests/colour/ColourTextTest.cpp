@@ -279,6 +279,14 @@ TEST(GimpPaletteTest, ReadsWhatGimpWrites)
     EXPECT_EQ(parseGimpPalette(text),
               (std::vector<Colour>{makeColour(255, 0, 0), makeColour(0, 128, 255), makeColour(12, 34, 56)}));
     EXPECT_TRUE(parseGimpPalette("\xEF\xBB\xBFGIMP Palette\n").empty());
+    // Names as GIMP keeps them; its "Untitled" and a colour's own number are no names.
+    const std::string named = "GIMP Palette\n255   0   0\tCadmium red  \n  0 128 255\tUntitled\n"
+                              " 12  34  56\t#0c2238\n1 2 3\n4 5 6 \t Payne's grey (dark)\n";
+    EXPECT_EQ(parsePaletteEntries(named), (std::vector<PaletteEntry>{{makeColour(255, 0, 0), "Cadmium red"},
+                                                                      {makeColour(0, 128, 255), ""},
+                                                                      {makeColour(12, 34, 56), ""},
+                                                                      {makeColour(1, 2, 3), ""},
+                                                                      {makeColour(4, 5, 6), "Payne's grey (dark)"}}));
 }
 
 TEST(GimpPaletteTest, RefusesWhatIsNoPaletteNamingTheLineAndValue)
@@ -323,6 +331,15 @@ TEST(GimpPaletteTest, WritesAPaletteThatReadsBack)
     // A name is one line of the file, whatever the file was called.
     EXPECT_TRUE(gimpPaletteText("two\nlines\r", colours).starts_with("GIMP Palette\nName: two lines \nColumns: 0\n"));
     EXPECT_EQ(parseGimpPalette(gimpPaletteText("two\n12 34 56\n", colours)), colours);
+
+    // Entries keep their names, each on its own line.
+    const std::vector<PaletteEntry> entries{{colours::black, "Ivory black"}, {colours::white, ""},
+                                            {makeColour(1, 2, 3), "two\n4 5 6"}};
+    EXPECT_EQ(gimpPaletteText("p", entries),
+              "GIMP Palette\nName: p\nColumns: 0\n#\n  0   0   0\tIvory black\n255 255 255\t#FFFFFF\n"
+              "  1   2   3\ttwo 4 5 6\n");
+    EXPECT_EQ(parsePaletteEntries(gimpPaletteText("p", entries)),
+              (std::vector<PaletteEntry>{entries[0], entries[1], {makeColour(1, 2, 3), "two 4 5 6"}}));
 }
 
 // GIMP's own palettes, as its package ships them.
@@ -354,6 +371,14 @@ TEST(GimpPaletteTest, ReadsEveryPaletteGimpShips)
     ASSERT_GE(defaults.size(), 2u);
     EXPECT_EQ(defaults[0], makeColour(255, 0, 0));
     EXPECT_EQ(defaults[1], makeColour(255, 0, 255));
+
+    std::ifstream namedIn(folder / "Named_Colors.gpl", std::ios::binary);
+    std::stringstream namedText;
+    namedText << namedIn.rdbuf();
+    const std::vector<PaletteEntry> named = parsePaletteEntries(namedText.str());
+    ASSERT_GE(named.size(), 2u);
+    EXPECT_EQ(named[0], (PaletteEntry{makeColour(255, 250, 250), "snow (255 250 250)"}));
+    EXPECT_EQ(named[1], (PaletteEntry{makeColour(248, 248, 255), "ghost white (248 248 255)"}));
 }
 
 } // namespace

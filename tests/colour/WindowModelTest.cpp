@@ -239,6 +239,41 @@ TEST(WindowModelTest, MixingLikePaintRemixesAndSwitchesBackExactly)
     EXPECT_EQ(model.state().strengths[2], MinStrength);
 }
 
+// A palette's names go with their colours: onto a swatch, carried to a paint, anything else clears them.
+TEST(WindowModelTest, NamesTravelWithTheirColours)
+{
+    WindowModel model(Start());
+    model.loadSwatches(std::vector<PaletteEntry>{{Teal, "Viridian"}, {Plum, ""}, {Crimson, "Alizarin"}});
+    EXPECT_EQ(model.nameAt({Place::Swatch, 0}), "Viridian");
+    EXPECT_EQ(model.nameAt({Place::Swatch, 2}), "Alizarin");
+    EXPECT_EQ(model.nameAt({Place::Swatch, 1}), "");
+
+    ModelChange heard;
+    model.setObserver([&](const ModelChange& change) { heard = change; });
+    model.click({Place::Swatch, 0});
+    model.click({Place::Paint, 2});
+    EXPECT_EQ(model.nameAt({Place::Paint, 2}), "Viridian");
+    EXPECT_EQ(model.state().mixer.slot(2).colour, Teal);
+    model.click({Place::Swatch, 2});
+    model.click({Place::Swatch, 5});
+    EXPECT_EQ(model.nameAt({Place::Swatch, 5}), "Alizarin");
+
+    // Only the name changes: still a change of the place.
+    model.dropOn({Place::Paint, 2}, Teal, "Phthalo green");
+    EXPECT_EQ(model.nameAt({Place::Paint, 2}), "Phthalo green");
+    EXPECT_NE(std::find(heard.places.begin(), heard.places.end(), PlaceId{Place::Paint, 2}), heard.places.end());
+
+    // A colour from the strip, a paste or the start colours has no name.
+    model.click({Place::Strip});
+    model.click({Place::Paint, 2});
+    EXPECT_EQ(model.nameAt({Place::Paint, 2}), "");
+    model.dropOn({Place::Swatch, 5}, Plum);
+    EXPECT_EQ(model.nameAt({Place::Swatch, 5}), "");
+    model.loadSwatches(std::vector<Colour>{Plum});
+    EXPECT_EQ(model.nameAt({Place::Swatch, 0}), "");
+    EXPECT_EQ(model.nameAt({Place::Structure}), "");
+}
+
 TEST(WindowModelTest, SwitchingAtTheStartShowsTheDesignsColourAgain)
 {
     WindowModel model(Start());
@@ -257,6 +292,8 @@ TEST(KeptColoursTest, KeepsWhatTheUserLeft)
     model.dropOn({Place::Swatch, 21}, Teal);
     model.setStrength(2, 2.75);
     model.setStrength(4, 0.1);
+    model.dropOn({Place::Paint, 1}, Teal, "Cobalt teal  (hue)");
+    model.dropOn({Place::Swatch, 3}, Plum, "Quinacridone\nviolet");
     model.setMixingModel(MixingModel::Paint);
     const WindowState left = model.state();
 
@@ -270,6 +307,8 @@ TEST(KeptColoursTest, KeepsWhatTheUserLeft)
         EXPECT_EQ(kept.mixer.slot(k), left.mixer.slot(k)) << k;
     EXPECT_EQ(kept.strengths, left.strengths);
     EXPECT_EQ(kept.mixing, MixingModel::Paint);
+    EXPECT_EQ(kept.paintNames, (std::array<std::string, 4>{"Cobalt teal  (hue)", "", "", ""}));
+    EXPECT_EQ(kept.swatchNames[3], "Quinacridone violet") << "one line of the file";
 }
 
 // A file kept before paints had strengths and the mixing its model.
@@ -325,6 +364,7 @@ TEST(KeptColoursTest, DamageIsRefused)
         replaced("strength 1\n", "strength 11\n"),     // a strength out of range
         replaced("strength 1\n", "strength nan\n"),
         replaced("strength 1\n", "strong 1\n"),
+        replaced("strength 1\n", "strength 1 named x\n"),
         std::string("GIMP Palette\n") + "1 2 3\n",     // a palette, but not of the window
         std::string(100, '\0'),
     };

@@ -91,6 +91,7 @@ TEST_F(ColourExchangeTest, EveryColourPlaceHasItsMenuAndThePictureNone)
         return copies;
     };
     const QString Mix = QStringLiteral("Mix from the paints");
+    const QStringList Models{"-", "Mix like light (average)", "Mix like paint (pigments)"};
     const struct {
         const char* place;
         QStringList entries;
@@ -99,9 +100,10 @@ TEST_F(ColourExchangeTest, EveryColourPlaceHasItsMenuAndThePictureNone)
                      "Save swatches as palette\u2026", "Load palette\u2026", "Reset to the start colours"}},
         {"Panel8", Copies(makeColour(234, 49, 183)) + QStringList{"Paste colour", "Enter colour\u2026", Mix, "-",
                     "Save swatches as palette\u2026", "Load palette\u2026", "Reset to the start colours"}},
-        {"Panel12", Copies(colours::yellow) + QStringList{"Paste colour", "Enter colour\u2026", Mix}},
+        {"Panel12", Copies(colours::yellow) + QStringList{"Paste colour", "Enter colour\u2026", Mix} + Models +
+                        QStringList{"Paint strength\u2026"}},
         {"Panel15", Copies(makeColour(127, 127, 127)) + QStringList{"Paste colour", "Enter colour\u2026", Mix}},
-        {"Panel16", Copies(makeColour(207, 158, 143)) + QStringList{Mix}},
+        {"Panel16", Copies(makeColour(207, 158, 143)) + QStringList{Mix} + Models},
         {"Image2", Copies(colours::white) + QStringList{"Enter colour\u2026", Mix, "-", "Pick from screen"}},
     };
     for (const auto& c : cases) {

@@ -3,10 +3,14 @@
 // Mixing like light or like paint, each paint's strength, and the recipe line, with real events.
 #include "MainWindowFixture.h"
 
+#include "Dialogs.h"
+#include "ErrorBoxRecorder.h"
 #include "MixRecipe.h"
 #include "PaintMatching.h"
 
+#include <QFile>
 #include <QInputDialog>
+#include <QTemporaryDir>
 #include <QThreadPool>
 
 #include <atomic>
@@ -125,6 +129,52 @@ TEST_F(MixingModelTest, MixFromThePaintsLikePaintSaysARecipe)
     EXPECT_EQ(ResultText()->text(), fitting);
     EXPECT_LE(ResultText()->fontMetrics().horizontalAdvance(fitting), ResultText()->contentsRect().width());
     EXPECT_TRUE(form->rect().contains(ResultText()->geometry()));
+}
+
+// A palette's name goes with its colour onto a paint, and a recipe calls the paint by it.
+TEST_F(MixingModelTest, ARecipeCallsAPaintByTheNameItCameWith)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("paints.gpl"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("GIMP Palette\nName: Paints\n#\n 18  10 143\tUltramarine\n");
+    file.close();
+    Get<OpenFileDialog>("paletteOpenDialog")->setAnswerer([&](OpenFileDialog& dialog) {
+        dialog.setFileName(path);
+        return true;
+    });
+    {
+        testing_support::ErrorBoxRecorder said; // how many of the swatches it filled
+        WithMenuOf("Panel8", [](QMenu* menu) { Choose(menu, QStringLiteral("Load palette\u2026")); });
+        EXPECT_EQ(said.boxes.size(), 1u);
+    }
+    ASSERT_EQ(ColourOf("Panel8"), makeColour(18, 10, 143));
+    EXPECT_TRUE(Get("Panel8")->toolTip().startsWith(QStringLiteral("Ultramarine")));
+
+    // Carried onto paint 3 with two clicks, then mixed for a colour of that paint and white.
+    Click("Panel8");
+    Click("Panel14");
+    EXPECT_TRUE(Get("Panel14")->accessibleDescription().startsWith(QStringLiteral("Ultramarine, ")));
+    const FourPaints paints{StartPaints[0], StartPaints[1], makeColour(18, 10, 143), StartPaints[3]};
+    const Colour target = mixShares({paints, DefaultStrengths, MixingModel::Light}, {0, 0, 100, 50});
+    AnswerColourDialog(toQColor(target));
+    Click("Button2");
+    Key(QKeySequence(Qt::CTRL | Qt::Key_M));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Matching()->isSearching(); }, 60000));
+    EXPECT_EQ(ResultText()->text(), QStringLiteral("2 parts Ultramarine, 1 part White: \u0394E 0.0, not visible"));
+
+    // The name is kept where the swatches are saved.
+    const QString saved = folder.filePath(QStringLiteral("saved.gpl"));
+    Get<SaveFileDialog>("paletteSaveDialog")->setAnswerer([&](SaveFileDialog& dialog) {
+        dialog.setFileName(saved);
+        return true;
+    });
+    WithMenuOf("Panel8", [](QMenu* menu) { Choose(menu, QStringLiteral("Save swatches as palette\u2026")); });
+    QFile written(saved);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return written.exists(); }));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().contains(" 18  10 143\tUltramarine\n"));
 }
 
 // A search for paints that change before it ends is dropped: its shares were for others.

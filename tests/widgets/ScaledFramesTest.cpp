@@ -4,6 +4,7 @@
 // (QT_SCALE_FACTOR, which must be set before the application exists, so the
 // suite runs once for each factor): every frame shows its four sides.
 #include "forms/MainWindowFixture.h"
+#include "PaintMatching.h"
 #include "RectangleShape.h"
 
 #include <QImage>
@@ -75,6 +76,33 @@ TEST_F(ScaledFramesTest, EveryFrameShowsItsFourSides)
             EXPECT_TRUE(SideShowsAt(shot, scale, r.bottom(), alongX, Qt::Horizontal)) << "bottom side at " << part;
         }
     }
+}
+
+// The words that say the paints mix like paint and the line of a recipe,
+// whole and inside the window at every factor.
+TEST_F(ScaledFramesTest, TheMixingWordsAndTheRecipeLineFit)
+{
+    Key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
+    AnswerColourDialog(QColor(107, 142, 35));
+    Click("Button2");
+    Key(QKeySequence(Qt::CTRL | Qt::Key_M));
+    auto* matching = form->findChild<PaintMatching*>();
+    ASSERT_TRUE(QTest::qWaitFor([matching] { return !matching->isSearching(); }, 60000));
+
+    for (const char* name : {"mixingModel", "mixResult"}) {
+        auto* label = Get<QLabel>(name);
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(label->isVisible());
+        ASSERT_FALSE(label->text().isEmpty());
+        EXPECT_FALSE(label->text().contains(QChar(0x2026))) << "not cut short";
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width());
+        EXPECT_TRUE(form->rect().contains(label->geometry()));
+    }
+    // Beside the heading, not over it.
+    auto* heading = Get<QLabel>("Label8");
+    auto* words = Get<QLabel>("mixingModel");
+    const int wordsLeft = words->geometry().right() + 1 - words->fontMetrics().horizontalAdvance(words->text());
+    EXPECT_GT(wordsLeft, heading->geometry().left() + heading->fontMetrics().horizontalAdvance(heading->text()));
 }
 
 } // namespace

@@ -72,27 +72,48 @@ struct Cell {
 };
 
 // The CIEDE2000 difference of each 8-bit colour from the target, worked out
-// at its first use; in blocks, made as they are first touched.
+// at its first use by whichever thread needs it first, and shared; in blocks,
+// made as they are first touched. Two threads working out the same colour at
+// once store the same value.
 class Differences {
 public:
-    explicit Differences(const Lab& target) : m_target(target), m_blocks(1u << 12) {}
+    explicit Differences(const Lab& target) : m_target(target), m_blocks(BlockCount) {}
+    ~Differences()
+    {
+        for (std::atomic<Block*>& block : m_blocks)
+            delete block.load();
+    }
+    Differences(const Differences&) = delete;
+    Differences& operator=(const Differences&) = delete;
 
     double operator()(std::uint32_t colour)
     {
-        std::unique_ptr<double[]>& block = m_blocks[colour >> 12];
+        std::atomic<Block*>& slot = m_blocks[colour >> BlockBits];
+        Block* block = slot.load(std::memory_order_acquire);
         if (!block) {
-            block = std::make_unique<double[]>(1u << 12);
-            std::fill_n(block.get(), 1u << 12, -1.0);
+            auto made = std::make_unique<Block>();
+            for (std::atomic<double>& d : *made)
+                d.store(-1, std::memory_order_relaxed);
+            if (slot.compare_exchange_strong(block, made.get(), std::memory_order_acq_rel))
+                block = made.release();
         }
-        double& d = block[colour & 0xFFF];
-        if (d < 0)
+        std::atomic<double>& known = (*block)[colour & (BlockSize - 1)];
+        double d = known.load(std::memory_order_relaxed);
+        if (d < 0) {
             d = ciede2000(m_target, labFromColour(static_cast<Colour>(colour)));
+            known.store(d, std::memory_order_relaxed);
+        }
         return d;
     }
 
 private:
+    static constexpr int BlockBits = 12;
+    static constexpr std::uint32_t BlockSize = 1u << BlockBits;
+    static constexpr std::uint32_t BlockCount = 1u << (24 - BlockBits);
+    using Block = std::array<std::atomic<double>, BlockSize>;
+
     Lab m_target;
-    std::vector<std::unique_ptr<double[]>> m_blocks;
+    std::vector<std::atomic<Block*>> m_blocks;
 };
 
 // The 8-bit codes of red, green and blue a set of colours can have.
@@ -108,7 +129,8 @@ public:
 
     std::optional<MixSolution> run(int threads)
     {
-        Worker first{*this, Differences(m_target), {}};
+        Differences differences(m_target);
+        Worker first{*this, differences, {}};
         first.guess();
         m_best = first.best;
 
@@ -145,7 +167,7 @@ public:
             std::vector<std::jthread> helpers;
             for (int t = 1; t < threads; ++t)
                 helpers.emplace_back([&] {
-                    Worker worker{*this, Differences(m_target), bestKey()};
+                    Worker worker{*this, differences, bestKey()};
                     work(worker);
                 });
             work(first);
@@ -162,7 +184,7 @@ public:
 private:
     struct Worker {
         Search& search;
-        Differences differences;
+        Differences& differences;
         Key best;
 
         void explore(const Cell& cell, double bound)
@@ -269,11 +291,15 @@ private:
             for (const auto& [lo, hi] : colours)
                 count *= hi - lo + 1;
             if (count <= ExactColourBox) {
+                // Looked up until one is as near as the best: the box is not passed over then anyway.
                 double least = std::numeric_limits<double>::infinity();
                 for (int b = colours[2][0]; b <= colours[2][1]; ++b)
                     for (int g = colours[1][0]; g <= colours[1][1]; ++g)
-                        for (int r = colours[0][0]; r <= colours[0][1]; ++r)
+                        for (int r = colours[0][0]; r <= colours[0][1]; ++r) {
                             least = std::min(least, differences(static_cast<std::uint32_t>(makeColour(r, g, b))));
+                            if (least <= best.deltaE)
+                                return least;
+                        }
                 return least;
             }
             // CIEDE2000 is never less than the lightness difference over its greatest weight.

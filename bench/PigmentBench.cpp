@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tintara developers
+// Mixing like paint, in one run: a slider step's remix against the same step
+// mixing like light (goals: at most 20 us, at most 50 times the light one);
+// the solver over 50 random targets with the window's start paints and over
+// 50 random paint sets (goal: the worst under 1 s), and against a plain scan
+// of the same 101^4 share vectors on every core, which it must agree with.
+// Usage: pigment-bench [SCAN-CASES] [RUNS]
+#include "ColourDifference.h"
+#include "PigmentSolver.h"
+#include "Timing.h"
+#include "WindowModel.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <mutex>
+#include <random>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using namespace tintara;
+
+const FourPaints StartPaints{makeColour(235, 20, 74), colours::yellow, makeColour(82, 98, 245), colours::white};
+
+struct Case {
+    FourPaints paints;
+    Colour target;
+};
+
+// Microseconds per share step on the window's model, the share moving up and down.
+double RemixMicroseconds(MixingModel mixing)
+{
+    WindowState start;
+    start.mixer = PaintMixer({{{StartPaints[0], 50}, {StartPaints[1], 50}, {StartPaints[2], 50}, {StartPaints[3], 50}}});
+    start.mixing = mixing;
+    WindowModel model(start);
+    constexpr int Steps = 20000;
+    std::vector<double> rounds;
+    for (int round = 0; round < 5; ++round)
+        rounds.push_back(Seconds([&] {
+            for (int i = 0; i < Steps; ++i)
+                model.setShare(1 + i % 4, 40 + i % 21);
+        }) / Steps * 1e6);
+    return Median(rounds);
+}
+
+std::tuple<double, int, FourShares> PlainScan(const Case& c)
+{
+    const Lab target = labFromColour(c.target);
+    const PigmentMix mix(c.paints, DefaultStrengths);
+    std::mutex lock;
+    std::tuple<double, int, FourShares> best{std::numeric_limits<double>::infinity(), 0, {}};
+    std::atomic<int> next{0};
+    const auto work = [&] {
+        std::tuple<double, int, FourShares> mine = best;
+        for (int s1 = next++; s1 <= 100; s1 = next++)
+            for (int s2 = 0; s2 <= 100; ++s2)
+                for (int s3 = 0; s3 <= 100; ++s3)
+                    for (int s4 = 0; s4 <= 100; ++s4) {
+                        const FourShares s{s1, s2, s3, s4};
+                        if (s1 + s2 + s3 + s4 > 0)
+                            mine = std::min(mine, {ciede2000(target, labFromColour(mix(s))), s1 + s2 + s3 + s4, s});
+                    }
+        const std::lock_guard guard(lock);
+        best = std::min(best, mine);
+    };
+    std::vector<std::jthread> helpers;
+    for (unsigned t = 1; t < std::thread::hardware_concurrency(); ++t)
+        helpers.emplace_back(work);
+    work();
+    helpers.clear();
+    return best;
+}
+
+std::vector<Case> RandomCases(bool randomPaints)
+{
+    std::mt19937 random(randomPaints ? 20261 : 20262);
+    std::uniform_int_distribution<int> channel(0, 255);
+    const auto colour = [&] { return makeColour(channel(random), channel(random), channel(random)); };
+    std::vector<Case> cases;
+    for (int i = 0; i < 50; ++i) {
+        Case c{StartPaints, 0};
+        if (randomPaints)
+            for (Colour& p : c.paints)
+                p = colour();
+        c.target = colour();
+        cases.push_back(c);
+    }
+    return cases;
+}
+
+double WorstSolve(const std::vector<Case>& cases, int runs, const char* what)
+{
+    std::vector<double> medians;
+    for (const Case& c : cases) {
+        std::vector<double> times;
+        for (int r = 0; r < runs; ++r)
+            times.push_back(Seconds([&] { (void)solvePigmentMix(c.paints, DefaultStrengths, c.target); }));
+        medians.push_back(Median(times));
+    }
+    const double worst = *std::max_element(medians.begin(), medians.end());
+    std::printf("solver, 50 random targets %s: median %.3f s, worst %.3f s (goal < 1 s): %s\n", what, Median(medians),
+                worst, worst < 1 ? "met" : "NOT met");
+    return worst;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int scanCases = argc > 1 ? std::atoi(argv[1]) : 1;
+    const int runs = argc > 2 ? std::atoi(argv[2]) : 3;
+    std::printf("threads: %u\n", std::thread::hardware_concurrency());
+
+    const double light = RemixMicroseconds(MixingModel::Light);
+    const double paint = RemixMicroseconds(MixingModel::Paint);
+    const bool remixMet = paint <= 20 && paint <= 50 * light;
+    std::printf("remix of a slider step: like light %.2f us, like paint %.2f us, ratio %.1f "
+                "(goals <= 20 us and <= 50x): %s\n",
+                light, paint, paint / light, remixMet ? "met" : "NOT met");
+
+    const std::vector<Case> targets = RandomCases(false);
+    const double worstStart = WorstSolve(targets, runs, "with the start paints");
+    const double worstRandom = WorstSolve(RandomCases(true), runs, "with random paints");
+    const bool solverMet = worstStart < 1 && worstRandom < 1;
+
+    bool same = true;
+    for (int i = 0; i < scanCases; ++i) {
+        const Case& c = targets[static_cast<std::size_t>(i)];
+        std::tuple<double, int, FourShares> plain;
+        const double scan = Seconds([&] { plain = PlainScan(c); });
+        std::optional<MixSolution> solved;
+        const double solve = Seconds([&] { solved = solvePigmentMix(c.paints, DefaultStrengths, c.target); });
+        const bool agree = solved && solved->deltaE == std::get<0>(plain) && solved->shares == std::get<2>(plain);
+        same = same && agree;
+        std::printf("case %d: plain scan on every core %.2f s, solver %.3f s, ratio %.4f, %s\n", i, scan, solve,
+                    solve / scan, agree ? "same answer" : "ANSWERS DIFFER");
+    }
+    return same && remixMet && solverMet ? 0 : 1;
+}

@@ -9,6 +9,7 @@
 #include "RawImage.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QIcon>
 #include <QKeyEvent>
@@ -79,6 +80,23 @@ QString helpText()
         web,
         web + QStringLiteral("source/"),
         QStringLiteral("mailto: " TINTARA_MAIL),
+        QString(),
+        // Below the design's text: what came after it.
+        QCoreApplication::translate("HelpDialog", "Mixing like light or like paint."),
+        QCoreApplication::translate("HelpDialog", "Like light (the start) averages the paints, as"),
+        QCoreApplication::translate("HelpDialog", "coloured lights blend: yellow and blue give grey."),
+        QCoreApplication::translate("HelpDialog", "Like paint mixes their pigments: yellow and blue"),
+        QCoreApplication::translate("HelpDialog", "give green, white makes a tint, black darkens."),
+        QCoreApplication::translate("HelpDialog", "Choose on the menu of a paint or of the mixed"),
+        QCoreApplication::translate("HelpDialog", "colour (right button), or press Ctrl+Shift+M."),
+        QCoreApplication::translate("HelpDialog", "A paint's menu sets its strength: more for a"),
+        QCoreApplication::translate("HelpDialog", "paint that overwhelms white, less for a weak one."),
+        QString(),
+        QCoreApplication::translate("HelpDialog", "Mix from the paints (Ctrl+M) sets the shares"),
+        QCoreApplication::translate("HelpDialog", "that come closest to a colour, and says a recipe"),
+        QCoreApplication::translate("HelpDialog", "in whole parts under the mixer, such as"),
+        QCoreApplication::translate("HelpDialog", "\u00AB2 parts Yellow, 1 part Blue\u00BB: measure the paints"),
+        QCoreApplication::translate("HelpDialog", "in those proportions, with any spoon or tube."),
         QString(),
     };
     return lines.join(QLatin1Char('\n'));

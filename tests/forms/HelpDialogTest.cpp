@@ -71,11 +71,14 @@ TEST_F(HelpDialogTest, OpensModallyWithItsTextAtTheTop)
         EXPECT_EQ(QApplication::focusWidget(), help.helpText());
         EXPECT_EQ(help.helpText()->verticalScrollBar()->value(), 0);
         const QStringList lines = help.helpText()->toPlainText().split(QLatin1Char('\n'));
-        ASSERT_EQ(lines.size(), 21);
+        // The design's 21 lines, then how the paints mix.
+        ASSERT_EQ(lines.size(), 37);
         EXPECT_EQ(lines[1], QStringLiteral("Creation of any colour."));
         EXPECT_EQ(lines[7], QStringLiteral("inscription \u00ABTO ADD COLOUR\u00BB,"));
         EXPECT_EQ(lines[15], QStringLiteral("The author of the program"));
         EXPECT_TRUE(lines[20].isEmpty());
+        EXPECT_EQ(lines[21], QStringLiteral("Mixing like light or like paint."));
+        EXPECT_TRUE(lines[36].isEmpty());
         EXPECT_EQ(help.exitButton()->text(), QStringLiteral("Exit"));
         EXPECT_EQ(help.webSiteButton()->text(), QStringLiteral("Visit Web Site"));
 

@@ -4,6 +4,7 @@
 
 #include "ColourText.h"
 
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -20,10 +21,15 @@ ColourEntryDialog::ColourEntryDialog(QWidget* parent)
     m_reason->setAccessibleName(QStringLiteral("Why the colour is refused"));
     m_reason->setWordWrap(true);
     m_reason->hide();
+    // OK is the default button: Return takes the colour.
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &ColourEntryDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &ColourEntryDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(prompt);
     layout->addWidget(m_input);
     layout->addWidget(m_reason);
+    layout->addWidget(buttons);
     connect(m_input, &QLineEdit::textEdited, m_reason, &QLabel::hide);
 }
 

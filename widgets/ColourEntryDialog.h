@@ -12,8 +12,8 @@ class QLineEdit;
 namespace tintara {
 
 // A small input for a colour typed as text (#RGB, #RRGGBB, rgb(), hsl(), a
-// CSS name). Enter takes it; a text that names no colour is refused in place
-// with the reason, and nothing else happens; Esc closes it.
+// CSS name). OK or Return takes it; a text that names no colour is refused in
+// place with the reason, and nothing else happens; Cancel or Esc closes it.
 class ColourEntryDialog : public QDialog {
     Q_OBJECT
 public:

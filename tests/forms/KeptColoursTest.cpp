@@ -83,7 +83,7 @@ TEST_F(KeptColoursTest, ADamagedFileIsMovedAsideAndSaidOnce)
     }
     testing_support::ErrorBoxRecorder boxes;
     Restart();
-    QTRY_COMPARE(boxes.boxes.size(), 1u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.boxes.size() == 1u; }));
     EXPECT_TRUE(boxes.boxes[0].text.contains(QStringLiteral("colours.damaged.gpl"))) << boxes.boxes[0].text.toStdString();
     EXPECT_EQ(ColourOf("Panel8"), makeColour(234, 49, 183)) << "the start colours";
 

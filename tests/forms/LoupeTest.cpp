@@ -24,7 +24,7 @@ protected:
         QObject::connect(Picking(), &PicturePicking::fullResolutionSettled, form.get(), [&settled] { settled = true; });
         Key(QKeySequence::Open);
         WaitForPicture();
-        QTRY_VERIFY_WITH_TIMEOUT(settled, 30000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return settled; }, 30000));
         ASSERT_NE(Picking()->fullResolution(), nullptr);
     }
 };
@@ -38,7 +38,7 @@ TEST_F(LoupeTest, ArrowsReachASinglePixelAndEnterPicksExactlyIt)
     QTest::mouseMove(view, view->rect().center());
     Key(QKeySequence(Qt::Key_L));
     PictureLoupe* loupe = Picking()->loupe();
-    QTRY_VERIFY(loupe->isOpen());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loupe->isOpen(); }));
     EXPECT_EQ(ColourOf("Panel15"), structureBefore) << "the loupe shows, it does not pick";
 
     Loupe* magnifier = loupe->loupe();
@@ -49,18 +49,18 @@ TEST_F(LoupeTest, ArrowsReachASinglePixelAndEnterPicksExactlyIt)
         QTest::keyClick(magnifier, y < 40 ? Qt::Key_Down : Qt::Key_Up);
     ASSERT_EQ(magnifier->centre(), QPoint(61, 40));
     QTest::keyClick(magnifier, Qt::Key_Return);
-    QTRY_COMPARE(ColourOf("Panel15"), colours::red);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ColourOf("Panel15") == colours::red; }));
     EXPECT_EQ(StripColour(), colours::red);
     EXPECT_TRUE(loupe->isOpen()) << "the loupe stays open after a pick";
 
     // A 3 x 3 sample around it: one red and eight of the checks, averaged.
     QTest::keyClick(magnifier, Qt::Key_Plus);
     QTest::keyClick(magnifier, Qt::Key_Space);
-    QTRY_VERIFY(ColourOf("Panel15") != colours::red);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ColourOf("Panel15") != colours::red; }));
     EXPECT_EQ(magnifier->sampleSize(), 3);
 
     QTest::keyClick(magnifier, Qt::Key_Escape);
-    QTRY_VERIFY(!loupe->isOpen());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !loupe->isOpen(); }));
     // The pick is one step, as a click on the picture is.
     Key(QKeySequence(Qt::CTRL | Qt::Key_Z));
     EXPECT_EQ(ColourOf("Panel15"), colours::red);

@@ -127,11 +127,11 @@ TEST_F(PaintMatchingTest, TypedColoursGoWhereAPasteGoes)
         const Colour structureBefore = ColourOf("Panel15");
         Key(QKeySequence(Qt::CTRL | Qt::Key_L));
         ColourEntryDialog* entry = nullptr;
-        QTRY_VERIFY((entry = form->findChild<ColourEntryDialog*>("colourEntry")) && entry->isVisible());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (entry = form->findChild<ColourEntryDialog*>("colourEntry")) && entry->isVisible(); }));
         QTest::keyClicks(entry->input(), QString::fromLatin1(c.typed));
         QTest::keyClick(entry->input(), Qt::Key_Return);
         if (c.colour) {
-            QTRY_VERIFY(!entry->isVisible());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !entry->isVisible(); }));
             EXPECT_EQ(ColourOf("Panel15"), *c.colour) << c.typed;
             EXPECT_EQ(StripColour(), *c.colour) << c.typed;
             Key(QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -141,10 +141,10 @@ TEST_F(PaintMatchingTest, TypedColoursGoWhereAPasteGoes)
             EXPECT_TRUE(entry->reason()->isVisible()) << c.typed;
             EXPECT_FALSE(entry->reason()->text().isEmpty()) << c.typed;
             QTest::keyClick(entry->input(), Qt::Key_Escape);
-            QTRY_VERIFY(!entry->isVisible());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !entry->isVisible(); }));
             EXPECT_EQ(ColourOf("Panel15"), structureBefore) << c.typed;
         }
-        QTRY_VERIFY(!form->findChild<ColourEntryDialog*>("colourEntry"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !form->findChild<ColourEntryDialog*>("colourEntry"); }));
     }
 }
 
@@ -152,10 +152,10 @@ TEST_F(PaintMatchingTest, AColourTypedOnASwatchMenuGoesOnThatSwatch)
 {
     WithMenuOf("Panel24", [](QMenu* menu) { Choose(menu, QStringLiteral("Enter colour\u2026")); });
     ColourEntryDialog* entry = nullptr;
-    QTRY_VERIFY((entry = form->findChild<ColourEntryDialog*>("colourEntry")) && entry->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (entry = form->findChild<ColourEntryDialog*>("colourEntry")) && entry->isVisible(); }));
     QTest::keyClicks(entry->input(), QStringLiteral("navy"));
     QTest::keyClick(entry->input(), Qt::Key_Return);
-    QTRY_COMPARE(ColourOf("Panel24"), makeColour(0, 0, 128));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ColourOf("Panel24") == makeColour(0, 0, 128); }));
     EXPECT_EQ(ColourOf("Panel15"), makeColour(127, 127, 127));
 }
 

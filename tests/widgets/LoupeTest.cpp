@@ -222,12 +222,12 @@ TEST(LoupeTest, CoarsePixelsShowUntilTheNewestExactOnesArriveAndAPickWaitsForThe
     EXPECT_TRUE(open.loupe.isBusy());
     EXPECT_EQ(open.loupe.sampleColour(), makeColour(128, 128, 128)) << "the coarse stand-in is shown";
     QTest::keyClick(&open.loupe, Qt::Key_Right); // a second request, for 11, 10
-    QTRY_COMPARE(source->asked(), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return source->asked() == 2; }));
     QTest::keyClick(&open.loupe, Qt::Key_Return);
     EXPECT_TRUE(open.picked.isEmpty()) << "no pick of coarse pixels";
 
     source->openGate(1); // the newest answers first
-    QTRY_COMPARE(open.picked.size(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return open.picked.size() == 1; }));
     EXPECT_EQ(open.picked.at(0).at(0).value<Colour>(), colours::black) << "pixel 11, 10 of the picture";
     EXPECT_FALSE(open.loupe.isBusy());
     const QImage exact = checkerboard().copy(4, 3, 15, 15).convertToFormat(QImage::Format_RGB32);
@@ -330,14 +330,14 @@ TEST(PictureLoupeTest, ThePointerOverTheViewChoosesTheFullResolutionPixelAndTheV
     // The pointer moves over the view, onto the odd pixel's place (the loupe has the mouse).
     const QPoint target = view.mapToGlobal(QPoint(oddAt));
     QTest::mouseMove(loupe, loupe->mapFromGlobal(target));
-    QTRY_COMPARE(loupe->centre(), 2 * oddAt);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loupe->centre() == 2 * oddAt; }));
     EXPECT_FALSE(loupe->geometry().contains(target)) << "the loupe keeps off the pointer";
     EXPECT_TRUE(loupe->isBusy());
     EXPECT_EQ(loupe->sampleColour(), makeColour(100, 25, 10)) << "the view's pixel, enlarged";
 
     QTest::keyClick(loupe, Qt::Key_Return);
     source->openAllGates();
-    QTRY_COMPARE(picked.size(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picked.size() == 1; }));
     EXPECT_EQ(picked.at(0).at(0).value<Colour>(), makeColour(200, 50, 20));
     QTest::keyClick(loupe, Qt::Key_Escape);
     EXPECT_FALSE(picture.isOpen());

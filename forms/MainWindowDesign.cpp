@@ -122,7 +122,7 @@ const MainWindowDesign& mainWindowDesign()
         "ColorDialog1",
         "OpenDialog1",
         "SaveDialog1",
-        ":/tintara/icon.rgba",
+        ":/tintara/icon-32.rgba",
         32,
     };
     return design;

@@ -49,19 +49,14 @@ Plain PlainScan(const Case& c)
     Plain best{{0, 0, 0, 0}, 1e300};
     int bestTotal = 1 << 30;
     for (int s1 = 0; s1 <= 100; ++s1)
-        for (int s2 = 0; s2 <= 100; ++s2)
-            for (int s3 = 0; s3 <= 100; ++s3)
-                for (int s4 = 0; s4 <= 100; ++s4) {
-                    const int total = s1 + s2 + s3 + s4;
-                    if (total == 0)
-                        continue;
-                    const FourShares shares{s1, s2, s3, s4};
-                    const double d = ciede2000(target, labFromColour(mixInSlotOrder(c.paints, shares)));
-                    if (d < best.deltaE || (d == best.deltaE && total < bestTotal)) {
-                        best = {shares, d};
-                        bestTotal = total;
-                    }
-                }
+        forEachShareVectorFrom(s1, [&](const FourShares& shares) {
+            const int total = shares[0] + shares[1] + shares[2] + shares[3];
+            const double d = ciede2000(target, labFromColour(mixInSlotOrder(c.paints, shares)));
+            if (d < best.deltaE || (d == best.deltaE && total < bestTotal)) {
+                best = {shares, d};
+                bestTotal = total;
+            }
+        });
     return best;
 }
 

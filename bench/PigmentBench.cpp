@@ -60,13 +60,9 @@ std::tuple<double, int, FourShares> PlainScan(const Case& c)
     const auto work = [&] {
         std::tuple<double, int, FourShares> mine = best;
         for (int s1 = next++; s1 <= 100; s1 = next++)
-            for (int s2 = 0; s2 <= 100; ++s2)
-                for (int s3 = 0; s3 <= 100; ++s3)
-                    for (int s4 = 0; s4 <= 100; ++s4) {
-                        const FourShares s{s1, s2, s3, s4};
-                        if (s1 + s2 + s3 + s4 > 0)
-                            mine = std::min(mine, {ciede2000(target, labFromColour(mix(s))), s1 + s2 + s3 + s4, s});
-                    }
+            forEachShareVectorFrom(s1, [&](const FourShares& s) {
+                mine = std::min(mine, {ciede2000(target, labFromColour(mix(s))), s[0] + s[1] + s[2] + s[3], s});
+            });
         const std::lock_guard guard(lock);
         best = std::min(best, mine);
     };

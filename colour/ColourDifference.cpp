@@ -22,17 +22,6 @@ constexpr double WhiteX = M[0][0] + M[0][1] + M[0][2];
 constexpr double WhiteY = M[1][0] + M[1][1] + M[1][2];
 constexpr double WhiteZ = M[2][0] + M[2][1] + M[2][2];
 
-const std::array<double, 256>& linearTable()
-{
-    static const std::array<double, 256> table = [] {
-        std::array<double, 256> t{};
-        for (int v = 0; v < 256; ++v)
-            t[v] = srgbDecoded(v / 255.0);
-        return t;
-    }();
-    return table;
-}
-
 double labF(double t)
 {
     constexpr double epsilon = 216.0 / 24389.0;
@@ -73,7 +62,7 @@ double hueAngle(double b, double aPrime)
 
 double luminanceOf(Colour c)
 {
-    const auto& lin = linearTable();
+    const auto& lin = linearOfChannels();
     return M[1][0] * lin[redOf(c)] + M[1][1] * lin[greenOf(c)] + M[1][2] * lin[blueOf(c)];
 }
 
@@ -81,7 +70,7 @@ double lightnessOf(double luminance) { return 116.0 * labF(luminance / WhiteY) -
 
 Lab labFromColour(Colour c)
 {
-    const auto& lin = linearTable();
+    const auto& lin = linearOfChannels();
     const double r = lin[redOf(c)];
     const double g = lin[greenOf(c)];
     const double b = lin[blueOf(c)];

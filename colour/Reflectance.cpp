@@ -181,17 +181,6 @@ const Basis& basis()
     return b;
 }
 
-const std::array<double, 256>& linearChannels()
-{
-    static const std::array<double, 256> table = [] {
-        std::array<double, 256> t{};
-        for (int v = 0; v < 256; ++v)
-            t[v] = srgbDecoded(v / 255.0);
-        return t;
-    }();
-    return table;
-}
-
 } // namespace
 
 const std::array<Curve, 3>& curveToLinearSrgb()
@@ -215,7 +204,7 @@ Rgb linearSrgbOf(const Curve& reflectance)
 
 Curve reflectanceOf(Colour colour)
 {
-    const std::array<double, 256>& linear = linearChannels();
+    const std::array<double, 256>& linear = linearOfChannels();
     const Rgb rgb = {linear[redOf(colour)], linear[greenOf(colour)], linear[blueOf(colour)]};
     // The channels from the largest down: white up to the least, the
     // secondary of the two largest up to the middle, the largest's primary

@@ -20,4 +20,15 @@ double srgbEncoded(double linear)
     return std::copysign(encoded, linear);
 }
 
+const std::array<double, 256>& linearOfChannels()
+{
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> t{};
+        for (int v = 0; v < 256; ++v)
+            t[v] = srgbDecoded(v / 255.0);
+        return t;
+    }();
+    return table;
+}
+
 } // namespace tintara

@@ -1,19 +1,24 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tintara developers
-// The solver against a plain scan of all 101^4 share vectors on the real
-// mixer: seconds per case, so in a test executable of its own, one CTest
-// entry per case.
+// The solvers of both ways of mixing against a plain scan of all 101^4 share
+// vectors on the real mixers: seconds per case, so in a test executable of its
+// own, one CTest entry per case.
 #include "ColourDifference.h"
 #include "MixReach.h"
-#include "MixSolver.h"
+#include "Mixing.h"
 #include "PaintMixer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
+#include <mutex>
 #include <ostream>
 #include <string>
+#include <thread>
+#include <tuple>
 #include <vector>
 
 namespace tintara {
@@ -61,9 +66,37 @@ Reference ScanEveryVector(const FourPaints& paints, Colour target)
     return best;
 }
 
+// Mixing like paint: every vector mixed by PigmentMix, on every core, keeping
+// the least difference, then the least total, then the first in slot order.
+Reference ScanEveryVectorLikePaint(const PaintSet& paints, Colour target)
+{
+    const Lab targetLab = labFromColour(target);
+    const PigmentMix mix(paints.colours, paints.strengths);
+    using Key = std::tuple<double, int, FourShares>;
+    std::mutex lock;
+    Key best{std::numeric_limits<double>::infinity(), 0, {}};
+    std::atomic<int> next{0};
+    const auto work = [&] {
+        Key mine = best;
+        for (int s1 = next++; s1 <= 100; s1 = next++)
+            forEachShareVectorFrom(s1, [&](const FourShares& s) {
+                mine = std::min(mine, {ciede2000(targetLab, labFromColour(mix(s))), s[0] + s[1] + s[2] + s[3], s});
+            });
+        const std::lock_guard guard(lock);
+        best = std::min(best, mine);
+    };
+    {
+        std::vector<std::jthread> workers;
+        for (unsigned t = 1; t < std::max(2u, std::thread::hardware_concurrency()); ++t)
+            workers.emplace_back(work);
+        work();
+    }
+    return {std::get<2>(best), std::get<0>(best)};
+}
+
 struct SolverCase {
     std::string name;
-    FourPaints paints;
+    PaintSet paints;
     Colour target;
 };
 
@@ -74,17 +107,21 @@ class MixSolverAgainstScan : public testing::TestWithParam<SolverCase> {};
 TEST_P(MixSolverAgainstScan, FindsTheSameSharesOnAnyNumberOfThreads)
 {
     const SolverCase& c = GetParam();
-    const Reference expected = ScanEveryVector(c.paints, c.target);
+    const bool light = c.paints.model == MixingModel::Light;
+    const Reference expected =
+        light ? ScanEveryVector(c.paints.colours, c.target) : ScanEveryVectorLikePaint(c.paints, c.target);
     for (int threads : {1, 2, 3}) {
-        const std::optional<MixSolution> s = solveMix(c.paints, c.target, {}, threads);
+        const std::optional<MixSolution> s = solveMixture(c.paints, c.target, {}, threads);
         ASSERT_TRUE(s);
         EXPECT_EQ(s->shares, expected.shares) << threads << " threads: got " << s->shares[0] << " " << s->shares[1]
                                               << " " << s->shares[2] << " " << s->shares[3] << ", expected "
                                               << expected.shares[0] << " " << expected.shares[1] << " "
                                               << expected.shares[2] << " " << expected.shares[3];
         EXPECT_EQ(s->deltaE, expected.deltaE) << threads << " threads";
-        EXPECT_EQ(s->mixed, mixInSlotOrder(c.paints, expected.shares));
-        EXPECT_EQ(s->withinReach, withinReach(c.paints, c.target));
+        EXPECT_EQ(s->mixed, mixShares(c.paints, expected.shares));
+        if (light) {
+            EXPECT_EQ(s->withinReach, withinReach(c.paints.colours, c.target));
+        }
     }
 }
 
@@ -94,20 +131,39 @@ const FourPaints BlackAndWhite{colours::black, colours::white, colours::black, c
 const FourPaints Earth{makeColour(120, 72, 30), makeColour(200, 170, 110), makeColour(60, 60, 50),
                        makeColour(150, 40, 20)};
 const Colour Olive = makeColour(90, 140, 30);
+const FourPaints WindowsPaints{makeColour(235, 20, 74), colours::yellow, makeColour(82, 98, 245), colours::white};
+
+PaintSet light(const FourPaints& paints)
+{
+    return {paints, DefaultStrengths, MixingModel::Light};
+}
+PaintSet likePaint(const FourPaints& paints, const FourStrengths& strengths = DefaultStrengths)
+{
+    return {paints, strengths, MixingModel::Paint};
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Table, MixSolverAgainstScan,
-    testing::Values(SolverCase{"ReachableMixture", StartPaints, mixInSlotOrder(StartPaints, {30, 20, 10, 40})},
-                    SolverCase{"InsideButNotMixedExactly", StartPaints, makeColour(210, 150, 150)},
-                    SolverCase{"OutsideReach", StartPaints, colours::navy},
-                    SolverCase{"GreyFromPrimariesAndWhite", Primaries, makeColour(128, 128, 128)},
-                    SolverCase{"APaintItself", Primaries, colours::lime},
-                    SolverCase{"ColourFromBlackAndWhite", BlackAndWhite, makeColour(200, 40, 40)},
-                    SolverCase{"GreyFromBlackAndWhite", BlackAndWhite, makeColour(90, 90, 90)},
-                    SolverCase{"BlackFromBlackAndWhite", BlackAndWhite, colours::black},
-                    SolverCase{"WhiteFromEarth", Earth, colours::white},
-                    SolverCase{"EarthyTarget", Earth, makeColour(110, 80, 45)},
-                    SolverCase{"AllPaintsEqual", {Olive, Olive, Olive, Olive}, makeColour(100, 100, 100)}),
+    testing::Values(
+        SolverCase{"ReachableMixture", light(StartPaints), mixInSlotOrder(StartPaints, {30, 20, 10, 40})},
+        SolverCase{"InsideButNotMixedExactly", light(StartPaints), makeColour(210, 150, 150)},
+        SolverCase{"OutsideReach", light(StartPaints), colours::navy},
+        SolverCase{"GreyFromPrimariesAndWhite", light(Primaries), makeColour(128, 128, 128)},
+        SolverCase{"APaintItself", light(Primaries), colours::lime},
+        SolverCase{"ColourFromBlackAndWhite", light(BlackAndWhite), makeColour(200, 40, 40)},
+        SolverCase{"GreyFromBlackAndWhite", light(BlackAndWhite), makeColour(90, 90, 90)},
+        SolverCase{"BlackFromBlackAndWhite", light(BlackAndWhite), colours::black},
+        SolverCase{"WhiteFromEarth", light(Earth), colours::white},
+        SolverCase{"EarthyTarget", light(Earth), makeColour(110, 80, 45)},
+        SolverCase{"AllPaintsEqual", light({Olive, Olive, Olive, Olive}), makeColour(100, 100, 100)},
+        // Mixing like paint.
+        SolverCase{"PaintAMixtureItself", likePaint(WindowsPaints), mixPigments(WindowsPaints, {3, 3, 30, 14})},
+        // Yellow and a little white are more colourful than sRGB: brought in by chroma.
+        SolverCase{"PaintAMixtureBroughtIntoSrgb", likePaint(WindowsPaints), mixPigments(WindowsPaints, {0, 9, 0, 1})},
+        // Many mixtures of the best lie on the edge of sRGB, brought in by chroma.
+        SolverCase{"PaintFarAndOnTheEdgeOfSrgb", likePaint(WindowsPaints), makeColour(0xf7, 0x65, 0xf0)},
+        SolverCase{"PaintDarkAndFar", likePaint(WindowsPaints), makeColour(0x16, 0x0e, 0x3c)},
+        SolverCase{"PaintStrongPaints", likePaint(Primaries, {4, 0.5, 2, 1}), makeColour(120, 130, 90)}),
     [](const testing::TestParamInfo<SolverCase>& info) { return info.param.name; });
 
 } // namespace

@@ -56,14 +56,14 @@ MainWindow::MainWindow(QWidget* parent)
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_model(startState()), m_display(std::make_unique<ModelDisplay>(m_model))
 {
-    m_editor = new ModelEditor(m_model, this);
-    m_replaceQuestion = new QuestionBox(this);
+    m_editor = std::make_unique<ModelEditor>(m_model, this);
+    m_replaceQuestion = std::make_unique<QuestionBox>(this);
     m_replaceQuestion->setObjectName(QStringLiteral("replaceQuestion"));
-    m_samples = new SampleSaving(*m_replaceQuestion, this);
+    m_samples = std::make_unique<SampleSaving>(*m_replaceQuestion, this);
     createControls();
     createMixing();
-    m_exchange = new ColourExchange(*m_editor, *m_display, *m_picking, *m_matching, *m_mixing, *m_replaceQuestion,
-                                    this);
+    m_exchange = std::make_unique<ColourExchange>(*m_editor, *m_display, *m_picking, *m_matching, *m_mixing,
+                                                  *m_replaceQuestion, this);
     m_display->showAll();
     m_model.setObserver([this](const ModelChange& change) { m_display->show(change); });
     createShortcuts();
@@ -72,13 +72,8 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow()
 {
+    // Nothing shows the model while its parts go.
     m_model.setObserver({});
-    // The parts that use the model go before it does, not with the children
-    // after it: the undo history tells of its end, and the kept colours
-    // write what is still waiting.
-    delete m_kept;
-    delete m_matching;
-    delete m_editor;
 }
 
 void MainWindow::createControls()
@@ -143,7 +138,7 @@ void MainWindow::create(const ImagePanelDesign& design)
     switch (design.role) {
     case ImageRole::PictureView:
         image->setAccessibleName(QString::fromLatin1(design.accessibleName));
-        m_picking = new PicturePicking(*m_editor, image, this);
+        m_picking = std::make_unique<PicturePicking>(*m_editor, image, this);
         break;
     case ImageRole::PickedColourStrip:
         panel->setFilled(true); // the strip paints its own white background
@@ -294,8 +289,8 @@ void MainWindow::createMixing()
     text->setAccessibleName(tr("How close the mixture comes"));
     text->setGeometry(376, 464, 465, 17);
     text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_matching = new PaintMatching(*m_editor, text, this);
-    m_mixing = new MixingChoice(*m_editor, *m_display, this);
+    m_matching = std::make_unique<PaintMatching>(*m_editor, text, this);
+    m_mixing = std::make_unique<MixingChoice>(*m_editor, *m_display, this);
 }
 
 void MainWindow::showHelp()
@@ -323,10 +318,10 @@ void MainWindow::openFiles(const QList<QUrl>& files)
 
 void MainWindow::keepColoursIn(const QString& folder)
 {
-    m_kept = new KeptColoursFile(folder, this);
+    m_kept = std::make_unique<KeptColoursFile>(folder, this);
     if (const std::optional<WindowState> kept = m_kept->load())
         m_model.restore(*kept);
-    connect(&m_editor->history(), &QUndoStack::indexChanged, m_kept,
+    connect(&m_editor->history(), &QUndoStack::indexChanged, m_kept.get(),
             guarded([this] { m_kept->keep(m_model.state()); }));
 }
 

@@ -62,16 +62,18 @@ private:
     void showHelp();
     void colourPlaceClicked(PlaceId place);
 
+    // The parts in the order they are made, each using only those before it:
+    // they go in the reverse order, before the window's widgets.
     WindowModel m_model;
     std::unique_ptr<ModelDisplay> m_display;
-    ModelEditor* m_editor = nullptr;
-    PicturePicking* m_picking = nullptr;
-    PaintMatching* m_matching = nullptr;
-    MixingChoice* m_mixing = nullptr;
-    SampleSaving* m_samples = nullptr;
-    ColourExchange* m_exchange = nullptr;
-    QuestionBox* m_replaceQuestion = nullptr;
-    KeptColoursFile* m_kept = nullptr;
+    std::unique_ptr<ModelEditor> m_editor;
+    std::unique_ptr<QuestionBox> m_replaceQuestion;
+    std::unique_ptr<SampleSaving> m_samples;
+    std::unique_ptr<PicturePicking> m_picking;
+    std::unique_ptr<PaintMatching> m_matching;
+    std::unique_ptr<MixingChoice> m_mixing;
+    std::unique_ptr<ColourExchange> m_exchange;
+    std::unique_ptr<KeptColoursFile> m_kept;
 };
 
 } // namespace tintara

@@ -4,7 +4,6 @@
 
 #include "ColourDifference.h"
 #include "Oklab.h"
-#include "SrgbTransfer.h"
 
 #include <algorithm>
 #include <atomic>
@@ -13,7 +12,6 @@
 #include <memory>
 #include <mutex>
 #include <thread>
-#include <tuple>
 #include <vector>
 
 namespace tintara {
@@ -29,6 +27,9 @@ namespace {
 //   of reflectances with weights of either sign, so the cell's mixtures lie
 //   in spans of linear channels, and (rounded, or first brought into sRGB)
 //   in a box of 8-bit colours;
+//   those spans are the tighter of that and of the mean value form; where a
+//   cell may reach outside sRGB, the colours it is brought in to are bounded
+//   too, through the least scale of chroma that brings the whole cell inside;
 // - no mixture of the cell is nearer the target than the nearest colour of
 //   that box, which a small box looks up one by one and a large one bounds
 //   by lightness alone;

@@ -42,7 +42,8 @@ constexpr int MaxShare = 100;
 // cells can be cut finer than one share.
 constexpr int FaceSize = MaxShare * 64;
 constexpr int LeafSize = 32;          // cells this small have their vectors mixed
-constexpr long ExactColourBox = 4096; // colours looked up one by one to bound a box
+constexpr long ExactColourBox = 512;    // colours looked up one by one to bound a box
+constexpr long CubedColourBox = 16384;  // colours looked up by the cube to bound a box
 constexpr double LinearMargin = 1e-9; // for rounding in the mixer's own sums
 
 using Shares = std::array<int, 4>;
@@ -72,13 +73,20 @@ struct Cell {
     }
 };
 
+// The 8-bit codes of red, green and blue a set of colours can have.
+using ColourBox = std::array<std::array<int, 2>, 3>;
+
 // The CIEDE2000 difference of each 8-bit colour from the target, worked out
 // at its first use by whichever thread needs it first, and shared; in blocks,
 // made as they are first touched. Two threads working out the same colour at
 // once store the same value.
 class Differences {
 public:
-    explicit Differences(const Lab& target) : m_target(target), m_blocks(BlockCount) {}
+    explicit Differences(const Lab& target) : m_target(target), m_blocks(BlockCount)
+    {
+        for (std::atomic<double>& d : m_cubes)
+            d.store(-1, std::memory_order_relaxed);
+    }
     ~Differences()
     {
         for (std::atomic<Block*>& block : m_blocks)
@@ -92,7 +100,7 @@ public:
         std::atomic<Block*>& slot = m_blocks[colour >> BlockBits];
         Block* block = slot.load(std::memory_order_acquire);
         if (!block) {
-            auto made = std::make_unique<Block>();
+            auto made = std::unique_ptr<Block>(new Block); // filled below, not zeroed first
             for (std::atomic<double>& d : *made)
                 d.store(-1, std::memory_order_relaxed);
             if (slot.compare_exchange_strong(block, made.get(), std::memory_order_acq_rel))
@@ -107,6 +115,36 @@ public:
         return d;
     }
 
+    // No colour of the box is nearer than this: the least difference of the
+    // cubes of 4 x 4 x 4 colours the box touches, each worked out once.
+    double leastAround(const ColourBox& box)
+    {
+        double least = std::numeric_limits<double>::infinity();
+        for (int b = box[2][0] / 4; b <= box[2][1] / 4; ++b)
+            for (int g = box[1][0] / 4; g <= box[1][1] / 4; ++g)
+                for (int r = box[0][0] / 4; r <= box[0][1] / 4; ++r)
+                    least = std::min(least, cube(r, g, b));
+        return least;
+    }
+
+private:
+    double cube(int r, int g, int b)
+    {
+        std::atomic<double>& known = m_cubes[static_cast<std::size_t>((b * 64 + g) * 64 + r)];
+        double d = known.load(std::memory_order_relaxed);
+        if (d < 0) {
+            d = std::numeric_limits<double>::infinity();
+            for (int z = 4 * b; z < 4 * b + 4; ++z)
+                for (int y = 4 * g; y < 4 * g + 4; ++y)
+                    for (int x = 4 * r; x < 4 * r + 4; ++x)
+                        d = std::min(d, (*this)(static_cast<std::uint32_t>(makeColour(x, y, z))));
+            known.store(d, std::memory_order_relaxed);
+        }
+        return d;
+    }
+
+public:
+
 private:
     static constexpr int BlockBits = 12;
     static constexpr std::uint32_t BlockSize = 1u << BlockBits;
@@ -115,10 +153,8 @@ private:
 
     Lab m_target;
     std::vector<std::atomic<Block*>> m_blocks;
+    std::vector<std::atomic<double>> m_cubes = std::vector<std::atomic<double>>(64 * 64 * 64);
 };
-
-// The 8-bit codes of red, green and blue a set of colours can have.
-using ColourBox = std::array<std::array<int, 2>, 3>;
 
 class Search {
 public:
@@ -288,26 +324,30 @@ private:
         // No colour of the box is nearer the target than this.
         double bound(const ColourBox& colours)
         {
-            long count = 1;
-            for (const auto& [lo, hi] : colours)
-                count *= hi - lo + 1;
-            if (count <= ExactColourBox) {
-                // Looked up until one is as near as the best: the box is not passed over then anyway.
-                double least = std::numeric_limits<double>::infinity();
-                for (int b = colours[2][0]; b <= colours[2][1]; ++b)
-                    for (int g = colours[1][0]; g <= colours[1][1]; ++g)
-                        for (int r = colours[0][0]; r <= colours[0][1]; ++r) {
-                            least = std::min(least, differences(static_cast<std::uint32_t>(makeColour(r, g, b))));
-                            if (least <= best.deltaE)
-                                return least;
-                        }
-                return least;
-            }
-            // CIEDE2000 is never less than the lightness difference over its greatest weight.
+            // CIEDE2000 is never less than the lightness difference over its
+            // greatest weight: enough for a box far off in lightness.
             const double lightest = lightnessOf(luminanceOf(makeColour(colours[0][1], colours[1][1], colours[2][1])));
             const double darkest = lightnessOf(luminanceOf(makeColour(colours[0][0], colours[1][0], colours[2][0])));
             const double dL = std::max({0.0, darkest - search.m_target.L, search.m_target.L - lightest});
-            return std::max(0.0, dL / MaxLightnessWeight * (1 - 1e-9) - 1e-12);
+            const double byLightness = std::max(0.0, dL / MaxLightnessWeight * (1 - 1e-9) - 1e-12);
+            long count = 1;
+            for (const auto& [lo, hi] : colours)
+                count *= hi - lo + 1;
+            if (byLightness > best.deltaE || count > CubedColourBox)
+                return byLightness;
+            const double byCubes = differences.leastAround(colours);
+            if (byCubes > best.deltaE || count > ExactColourBox)
+                return std::max(byLightness, byCubes);
+            // Looked up until one is as near as the best: the box is not passed over then anyway.
+            double least = std::numeric_limits<double>::infinity();
+            for (int b = colours[2][0]; b <= colours[2][1]; ++b)
+                for (int g = colours[1][0]; g <= colours[1][1]; ++g)
+                    for (int r = colours[0][0]; r <= colours[0][1]; ++r) {
+                        least = std::min(least, differences(static_cast<std::uint32_t>(makeColour(r, g, b))));
+                        if (least <= best.deltaE)
+                            return least;
+                    }
+            return least;
         }
     };
 

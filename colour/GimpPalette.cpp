@@ -111,18 +111,20 @@ std::vector<PaletteEntry> parsePaletteEntries(std::string_view text)
     return entries;
 }
 
+std::string asOneLine(std::string text)
+{
+    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    return text;
+}
+
 std::string gimpPaletteText(const std::string& name, const std::vector<PaletteEntry>& entries)
 {
-    const auto oneLine = [](std::string text) {
-        std::replace_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
-        return text;
-    };
-    std::string text = "GIMP Palette\nName: " + oneLine(name) + "\nColumns: 0\n#\n";
+    std::string text = "GIMP Palette\nName: " + asOneLine(name) + "\nColumns: 0\n#\n";
     for (const PaletteEntry& entry : entries) {
         char line[16];
         std::snprintf(line, sizeof line, "%3d %3d %3d\t", redOf(entry.colour), greenOf(entry.colour),
                       blueOf(entry.colour));
-        text += line + (entry.name.empty() ? hexText(entry.colour) : oneLine(entry.name)) + '\n';
+        text += line + (entry.name.empty() ? hexText(entry.colour) : asOneLine(entry.name)) + '\n';
     }
     return text;
 }

@@ -42,6 +42,9 @@ struct PaletteEntry {
 std::vector<PaletteEntry> parsePaletteEntries(std::string_view text);
 std::vector<Colour> parseGimpPalette(std::string_view text);
 
+// The text with its line breaks made spaces: one line of a file.
+std::string asOneLine(std::string text);
+
 // A palette of the entries, named, each entry by its name or else its hex
 // text. Line breaks in names become spaces: each name is one line of the file.
 std::string gimpPaletteText(const std::string& name, const std::vector<PaletteEntry>& entries);

@@ -49,12 +49,6 @@ std::string numberText(double value)
     return std::string(buffer.data(), written.ptr);
 }
 
-std::string oneLine(std::string text)
-{
-    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
-    return text;
-}
-
 [[noreturn]] void damaged(const std::string& why)
 {
     throw KeptColoursError(why);
@@ -91,16 +85,13 @@ std::string keptColoursText(const WindowState& state)
         comments << "# paint " << k << ' ' << colourWord(paint.colour) << " share " << paint.share << " bar "
                  << colourWord(state.bars[k - 1]) << " strength " << numberText(state.strengths[k - 1]);
         if (const std::string& name = state.paintNames[k - 1]; !name.empty())
-            comments << " name " << oneLine(name);
+            comments << " name " << asOneLine(name);
         comments << '\n';
     }
     comments << "# mixed " << colourWord(state.mixed) << '\n';
     comments << "# mixing " << MixingWords[static_cast<int>(state.mixing)] << '\n';
     // GIMP passes over comments wherever they stand.
-    std::vector<PaletteEntry> swatches;
-    for (int i = 0; i < SwatchCount; ++i)
-        swatches.push_back({state.swatches[i], state.swatchNames[i]});
-    return gimpPaletteText("Tintara", swatches) + comments.str();
+    return gimpPaletteText("Tintara", state.swatchEntries()) + comments.str();
 }
 
 WindowState parseKeptColours(std::string_view text)

@@ -7,6 +7,7 @@
 #include "MixSolutionText.h"
 
 #include <algorithm>
+#include <cctype>
 #include <numeric>
 #include <tuple>
 #include <vector>
@@ -57,7 +58,7 @@ std::array<std::string, 4> paintNames(const FourPaints& paints, const std::array
     for (int k = 0; k < 4; ++k) {
         names[k] = given[k].empty() ? nearestCssName(paints[k]) : given[k];
         if (given[k].empty() && !names[k].empty())
-            names[k][0] = static_cast<char>(names[k][0] - 'a' + 'A');
+            names[k][0] = static_cast<char>(std::toupper(static_cast<unsigned char>(names[k][0])));
     }
     std::array<std::string, 4> told = names;
     for (int k = 0; k < 4; ++k)

@@ -13,7 +13,8 @@ struct Band {
     const char* words;
 };
 
-constexpr std::array<Band, 3> Bands = {{{10, "not visible"}, {23, "hardly visible"}, {50, "visible"}}};
+constexpr std::array<Band, 3> Bands = {
+    {{10, "not visible"}, {23, "hardly visible"}, {static_cast<long long>(FarDifference * 10), "visible"}}};
 constexpr const char* Beyond = "far";
 
 } // namespace

@@ -9,6 +9,9 @@
 
 namespace tintara {
 
+// From this difference on a mixture is far from its target.
+inline constexpr double FarDifference = 5;
+
 struct MixSolution {
     FourShares shares{};  // each 0 to 100, not all 0
     Colour mixed = 0;     // mixInSlotOrder(paints, shares)

@@ -522,8 +522,6 @@ private:
     Key m_best;
 };
 
-constexpr double FarFrom = 5; // "far" in the words of mixSolutionText
-
 } // namespace
 
 std::optional<MixSolution> solvePigmentMix(const FourPaints& paints, const FourStrengths& strengths, Colour target,
@@ -531,14 +529,10 @@ std::optional<MixSolution> solvePigmentMix(const FourPaints& paints, const FourS
 {
     if (threads <= 0)
         threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-    FourPaints rgb{};
-    for (int k = 0; k < 4; ++k)
-        rgb[k] = makeColour(redOf(paints[k]), greenOf(paints[k]), blueOf(paints[k]));
-    std::optional<MixSolution> solution =
-        Search(rgb, strengths, makeColour(redOf(target), greenOf(target), blueOf(target)), std::move(stop))
-            .run(threads);
+    // The mixer and the differences look at the channels alone.
+    std::optional<MixSolution> solution = Search(paints, strengths, target, std::move(stop)).run(threads);
     if (solution)
-        solution->withinReach = solution->deltaE < FarFrom;
+        solution->withinReach = solution->deltaE < FarDifference;
     return solution;
 }
 

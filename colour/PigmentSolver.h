@@ -15,8 +15,8 @@ namespace tintara {
 // but (0, 0, 0, 0), with the same rules among equal differences: the
 // smallest total of shares, then the first in slot order. Exact, and the
 // same on any number of threads (0: one per core). Returns nothing once stop
-// is requested. withinReach is false when the nearest mixture is far (a
-// difference of 5 or more).
+// is requested. withinReach is false when the nearest mixture is far
+// (FarDifference or more).
 std::optional<MixSolution> solvePigmentMix(const FourPaints& paints, const FourStrengths& strengths, Colour target,
                                            std::stop_token stop = {}, int threads = 0);
 

@@ -78,6 +78,14 @@ PaintSet WindowState::paintSet() const
     return {paintsOf(mixer), strengths, mixing};
 }
 
+std::vector<PaletteEntry> WindowState::swatchEntries() const
+{
+    std::vector<PaletteEntry> entries;
+    for (int i = 0; i < SwatchCount; ++i)
+        entries.push_back({swatches[i], swatchNames[i]});
+    return entries;
+}
+
 WindowModel::WindowModel(const WindowState& start) : m_state(start) {}
 
 template <typename Change>

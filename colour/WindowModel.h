@@ -44,6 +44,8 @@ struct WindowState {
     Colour structure() const { return makeColour(channels[0], channels[1], channels[2]); }
     // The paints as Mix from the paints takes them.
     PaintSet paintSet() const;
+    // The swatches with their names, as a palette holds them.
+    std::vector<PaletteEntry> swatchEntries() const;
     bool operator==(const WindowState&) const = default;
 };
 

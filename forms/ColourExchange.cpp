@@ -249,11 +249,7 @@ void ColourExchange::saveSwatchesAsPalette()
             fileName += QStringLiteral(".gpl");
         m_paletteSaveDialog->setFileName(fileName);
     } while (!mayReplace(m_replaceQuestion, m_window, fileName, QStringLiteral("these swatches")));
-    const WindowState& state = m_editor.model().state();
-    std::vector<PaletteEntry> swatches;
-    for (int i = 0; i < SwatchCount; ++i)
-        swatches.push_back({state.swatches[i], state.swatchNames[i]});
-    writePaletteFile(fileName, swatches);
+    writePaletteFile(fileName, m_editor.model().state().swatchEntries());
 }
 
 void ColourExchange::resetSwatches()

@@ -54,12 +54,32 @@ QPushButton* makeButton(QWidget* parent, const HelpButtonDesign& design)
     return button;
 }
 
+// Below the design's text: what came after it; "" a blank line.
+constexpr const char* LinesAfterTheDesign[] = {
+    QT_TRANSLATE_NOOP("HelpDialog", "Mixing like light or like paint."),
+    QT_TRANSLATE_NOOP("HelpDialog", "Like light (the start) averages the paints, as"),
+    QT_TRANSLATE_NOOP("HelpDialog", "coloured lights blend: yellow and blue give grey."),
+    QT_TRANSLATE_NOOP("HelpDialog", "Like paint mixes their pigments: yellow and blue"),
+    QT_TRANSLATE_NOOP("HelpDialog", "give green, white makes a tint, black darkens."),
+    QT_TRANSLATE_NOOP("HelpDialog", "Choose on the menu of a paint or of the mixed"),
+    QT_TRANSLATE_NOOP("HelpDialog", "colour (right button), or press Ctrl+Shift+M."),
+    QT_TRANSLATE_NOOP("HelpDialog", "A paint's menu sets its strength: more for a"),
+    QT_TRANSLATE_NOOP("HelpDialog", "paint that overwhelms white, less for a weak one."),
+    "",
+    QT_TRANSLATE_NOOP("HelpDialog", "Mix from the paints (Ctrl+M) sets the shares"),
+    QT_TRANSLATE_NOOP("HelpDialog", "that come closest to a colour, and says a recipe"),
+    QT_TRANSLATE_NOOP("HelpDialog", "in whole parts under the mixer, such as"),
+    QT_TRANSLATE_NOOP("HelpDialog", "\u00AB2 parts Yellow, 1 part Blue\u00BB: measure the paints"),
+    QT_TRANSLATE_NOOP("HelpDialog", "in those proportions, with any spoon or tube."),
+    "",
+};
+
 } // namespace
 
 QString helpText()
 {
     const QString web = QStringLiteral(TINTARA_WEB_SITE);
-    const QStringList lines = {
+    QStringList lines = {
         QString(),
         QStringLiteral("Creation of any colour."),
         QStringLiteral("Mixing of colours."),
@@ -81,24 +101,9 @@ QString helpText()
         web + QStringLiteral("source/"),
         QStringLiteral("mailto: " TINTARA_MAIL),
         QString(),
-        // Below the design's text: what came after it.
-        QCoreApplication::translate("HelpDialog", "Mixing like light or like paint."),
-        QCoreApplication::translate("HelpDialog", "Like light (the start) averages the paints, as"),
-        QCoreApplication::translate("HelpDialog", "coloured lights blend: yellow and blue give grey."),
-        QCoreApplication::translate("HelpDialog", "Like paint mixes their pigments: yellow and blue"),
-        QCoreApplication::translate("HelpDialog", "give green, white makes a tint, black darkens."),
-        QCoreApplication::translate("HelpDialog", "Choose on the menu of a paint or of the mixed"),
-        QCoreApplication::translate("HelpDialog", "colour (right button), or press Ctrl+Shift+M."),
-        QCoreApplication::translate("HelpDialog", "A paint's menu sets its strength: more for a"),
-        QCoreApplication::translate("HelpDialog", "paint that overwhelms white, less for a weak one."),
-        QString(),
-        QCoreApplication::translate("HelpDialog", "Mix from the paints (Ctrl+M) sets the shares"),
-        QCoreApplication::translate("HelpDialog", "that come closest to a colour, and says a recipe"),
-        QCoreApplication::translate("HelpDialog", "in whole parts under the mixer, such as"),
-        QCoreApplication::translate("HelpDialog", "\u00AB2 parts Yellow, 1 part Blue\u00BB: measure the paints"),
-        QCoreApplication::translate("HelpDialog", "in those proportions, with any spoon or tube."),
-        QString(),
     };
+    for (const char* line : LinesAfterTheDesign)
+        lines << (*line ? QCoreApplication::translate("HelpDialog", line) : QString());
     return lines.join(QLatin1Char('\n'));
 }
 

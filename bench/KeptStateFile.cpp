@@ -5,6 +5,7 @@
 // repaints every place. It fails when a line would equal the design's.
 // Usage: kept-state-file FILE
 #include "KeptColours.h"
+#include "Mixing.h"
 #include "MainWindowDesign.h"
 
 #include <cstdio>
@@ -51,7 +52,8 @@ int main(int argc, char** argv)
         state.bars[k] = fresh();
     }
     state.mixer = PaintMixer(paints);
-    state.mixed = state.mixer.remix(PaintMixer::SlotCount);
+    state.mixing = MixingModel::Paint;
+    state.mixed = mixShares(state.paintSet(), {shares[0], shares[1], shares[2], shares[3]});
     for (Colour& swatch : state.swatches)
         swatch = fresh();
 
@@ -61,7 +63,7 @@ int main(int argc, char** argv)
     // Alike in every file: the palette's header and the marker line after the swatches.
     constexpr std::size_t HeaderLines = 4;
     const std::size_t markerLine = HeaderLines + SwatchCount;
-    if (ours.size() != theirs.size() || ours.size() != markerLine + 1 + 3 + PaintMixer::SlotCount) {
+    if (ours.size() != theirs.size() || ours.size() != markerLine + 1 + 4 + PaintMixer::SlotCount) {
         std::fprintf(stderr, "the kept colours have %zu lines, the design's %zu\n", ours.size(), theirs.size());
         return 1;
     }

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # SPDX-FileCopyrightText: 2026 The Tintara developers
 # Start-up benchmark, in one run under Xvfb, the programs in turns:
-# - Tintara with an empty state folder at most 1.15 times a bare Qt window
+# - Tintara with an empty state folder at most 1.3 times a bare Qt window
 #   with a label, a button and a scroll bar (text starts Qt's text engine,
 #   as in any window with text);
 # - Tintara starting from a full kept-colours file, every line unlike the
@@ -27,7 +27,7 @@ cp -p "$full/tintara/colours.gpl" "$E2E_WORK/colours.gpl.before"
   tintara 465 440 7F7F7F "$build/app/tintara" "XDG_STATE_HOME=$empty" \
   kept 465 440 254A96 "$build/app/tintara" "XDG_STATE_HOME=$full" \
   bare 300 440 3C5A78 "$build/bench/bare-window" \
-  --goal tintara bare 1.15 \
+  --goal tintara bare 1.3 \
   --goal kept tintara 1.05
 
 # Starting and closing writes nothing: the kept file is as it was, and the

@@ -5,7 +5,7 @@
 #include "ReadingPool.h"
 
 #include "ErrorBox.h"
-#include "PictureFormats.h"
+#include "PictureReader.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -43,7 +43,7 @@ PictureLoader::~PictureLoader()
 
 void PictureLoader::load(const QString& fileName)
 {
-    loadWith([fileName](const ReadControl& control) { return pictureFormats().readFile(fileName, control); }, fileName);
+    loadWith([fileName](const ReadControl& control) { return readPictureFile(fileName, control); }, fileName);
 }
 
 void PictureLoader::load(const QByteArray& bytes, const QString& name)
@@ -53,7 +53,7 @@ void PictureLoader::load(const QByteArray& bytes, const QString& name)
             QByteArray data = bytes; // shared, not copied
             QBuffer device(&data);
             device.open(QIODevice::ReadOnly);
-            return pictureFormats().read(device, name, control);
+            return readPicture(device, name, control);
         },
         name);
 }

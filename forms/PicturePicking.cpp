@@ -6,14 +6,14 @@
 #include "ErrorBox.h"
 #include "Loupe.h"
 #include "PictureFit.h"
-#include "PictureFormats.h"
+#include "FullResolution.h"
 #include "PictureLoupe.h"
 #include "ReadingPool.h"
 #include "ScreenPicker.h"
 #include "ColourConversion.h"
 #include "Dialogs.h"
 #include "ModelEditor.h"
-#include "PictureKinds.h"
+#include "PictureFiles.h"
 #include "PictureLoader.h"
 
 #include <QCursor>
@@ -111,8 +111,8 @@ void PicturePicking::pictureShown()
     const PictureOrigin origin = m_asked;
     m_fullOpening.setFuture(QtConcurrent::run(&pictureReadingPool(), [origin]() -> std::shared_ptr<FullResolution> {
         try {
-            return origin.bytes.isEmpty() ? pictureFormats().openFile(origin.name, {})
-                                          : pictureFormats().openBytes(origin.bytes, origin.name, {});
+            return origin.bytes.isEmpty() ? FullResolutionPicture::open(origin.name)
+                                          : FullResolutionPicture::open(origin.bytes, origin.name);
         } catch (...) {
             return nullptr; // the loupe keeps to the view's pixels
         }

@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 The Tintara developers
 #pragma once
 
-#include "PictureFormats.h"
 #include "ReadControl.h"
 
 #include <QByteArray>
@@ -20,6 +19,17 @@ namespace tintara {
 
 class RegionCache;
 class RegionSource;
+
+// A picture at its full resolution, read rectangle by rectangle as asked for.
+class FullResolution {
+public:
+    virtual ~FullResolution() = default;
+    virtual QSize size() const = 0;
+    // Reads what is not yet kept; may run on a worker thread.
+    virtual QImage region(const QRect& area, const ReadControl& control = {}, QString* why = nullptr) = 0;
+    // Only what is kept, at once, without reading: null where any of it is missing.
+    virtual QImage cachedRegion(const QRect& area) const = 0;
+};
 
 // A picture at its full resolution, upright (EXIF or TIFF orientation) and in
 // sRGB (its ICC profile), exactly as the view shows it: the same orientation

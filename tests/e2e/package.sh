@@ -37,8 +37,6 @@ echo "ok: run-time dependencies"
 root=$E2E_WORK/root
 dpkg-deb -x "$deb" "$root"
 desktop=$root/usr/share/applications/org.example.tintara.Tintara.desktop
-module=$(find "$root/usr/lib" -path '*/tintara/tintara-pictures.so')
-[ -n "$module" ] || fail "the package lacks the picture module"
 for file in "$root/usr/bin/tintara" "$desktop" \
             "$root/usr/share/metainfo/org.example.tintara.Tintara.metainfo.xml" \
             "$root/usr/share/icons/hicolor/scalable/apps/tintara.svg" \
@@ -47,14 +45,12 @@ for file in "$root/usr/bin/tintara" "$desktop" \
   [ -e "$file" ] || fail "the package lacks ${file#"$root"}"
 done
 # The installed program looks for libraries where the system does, nowhere else.
-for binary in "$root/usr/bin/tintara" "$module"; do
-  ! readelf -d "$binary" | grep -E 'RPATH|RUNPATH' || fail "${binary#"$root"} has a library search path of its own"
-done
+! readelf -d "$root/usr/bin/tintara" | grep -E 'RPATH|RUNPATH' || fail "the program has a library search path of its own"
 for size in 16 22 24 32 48 64 128 256; do
   icon=$root/usr/share/icons/hicolor/${size}x${size}/apps/tintara.png
   [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] || fail "no ${size}x${size} icon"
 done
-echo "ok: program, picture module, menu entry, metainfo, icons, manual page, copyright and changelog in place"
+echo "ok: program, menu entry, metainfo, icons, manual page, copyright and changelog in place"
 
 # The newest entries of the changelog and of the metainfo's releases name the
 # package's version: neither was forgotten when the version moved on.

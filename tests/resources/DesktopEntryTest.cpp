@@ -3,7 +3,7 @@
 // The desktop entry's MIME types are the picture kinds the window opens, as
 // the desktop's shared MIME database names them: none it cannot open, none
 // it opens left out (else "Open with" misses it for those pictures).
-#include "PictureKinds.h"
+#include "PictureFiles.h"
 
 #include <QFile>
 #include <QMimeDatabase>

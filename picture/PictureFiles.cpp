@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tintara developers
-#include "PictureKinds.h"
+#include "PictureFiles.h"
 
 #include <QStringList>
 #include <QUrl>

@@ -3,6 +3,7 @@
 #include "ErrorBox.h"
 #include "KeptColoursFile.h"
 #include "MainWindow.h"
+#include "ReadingPool.h"
 #include "TerminationSignals.h"
 
 #include <QApplication>
@@ -52,5 +53,10 @@ int main(int argc, char** argv)
         pictures << QUrl::fromUserInput(argument, QDir::currentPath(), QUrl::AssumeLocalFile);
     // Taken as a drop is, from the event loop: what it cannot show is reported the same way.
     QTimer::singleShot(0, form.get(), tintara::guarded([&form, pictures] { form->openFiles(pictures); }));
-    return application.exec();
+    const int code = application.exec();
+    // A read stopped just before quitting may have left work running: it ends
+    // before the application does, with the window already gone.
+    form.reset();
+    tintara::finishPictureReads();
+    return code;
 }

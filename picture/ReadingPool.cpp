@@ -12,4 +12,20 @@ QThreadPool& pictureReadingPool()
     return pool;
 }
 
+QThreadPool& unstoppableWorkPool()
+{
+    struct FewThreads : QThreadPool {
+        FewThreads() { setMaxThreadCount(4); }
+    };
+    static FewThreads pool;
+    return pool;
+}
+
+void finishPictureReads()
+{
+    // Reads first: a read that was not stopped may still hand work to the other pool.
+    pictureReadingPool().waitForDone();
+    unstoppableWorkPool().waitForDone();
+}
+
 } // namespace tintara

@@ -12,4 +12,13 @@ namespace tintara {
 // must then have a thread free.
 QThreadPool& pictureReadingPool();
 
+// The threads that run work no stop can end (see runAbandonable). At most a
+// few at once: work left running by reads stopped in a row waits its turn
+// rather than holding memory side by side.
+QThreadPool& unstoppableWorkPool();
+
+// Waits for every picture read to end, work left running by a stopped read
+// included: called before the application ends, so that none outlives it.
+void finishPictureReads();
+
 } // namespace tintara

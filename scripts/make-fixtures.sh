@@ -14,6 +14,8 @@
 #   with each EXIF or TIFF orientation (exiftool, tiffset), with embedded Adobe
 #   RGB and ProPhoto profiles, progressive, striped and tiled, 16-bit;
 # - an icon holding a small image first and a larger one after it;
+# - a one-colour GIF of 5600 x 5600, small as a file but slow to decode
+#   (Qt's decoder takes about half a second), to quit during a read;
 # - detailed pictures of odd sizes for reading rectangles at full resolution:
 #   JPEG (4:2:0, progressive, every EXIF orientation, Adobe RGB), TIFF
 #   (striped, tiled, orientations, Adobe RGB); one-pixel checks with one odd
@@ -38,6 +40,7 @@ for ext in gif png jpg bmp tif; do
 done
 convert "${quadrants[@]}" "$out/quadrants.ico"
 convert -size 40x30 xc:red xc:lime -delay 10 "$out/animated.gif"
+convert -size 5600x5600 xc:'#336699' "$out/slow-uniform.gif"
 convert -size 40x30 xc:red xc:lime -strip "$out/two-pages.tif"
 convert -size 40x30 xc:none -fill blue -draw "rectangle 20,0 39,29" "$out/transparent.png"
 "$build/tests/make-metafiles" "$out"

@@ -3,6 +3,7 @@
 // One application for a whole window suite, on the offscreen platform unless
 // another is asked for.
 #include "ErrorBox.h"
+#include "ReadingPool.h"
 
 #include <QApplication>
 
@@ -19,5 +20,7 @@ int main(int argc, char** argv)
     tintara::setErrorBoxPresenter([](const QString& title, const QString& text) {
         ADD_FAILURE() << "unexpected error box \"" << title.toStdString() << "\": " << text.toStdString();
     });
-    return RUN_ALL_TESTS();
+    const int code = RUN_ALL_TESTS();
+    tintara::finishPictureReads(); // none outlives the application
+    return code;
 }

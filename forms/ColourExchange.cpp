@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tintara developers
 #include "ColourExchange.h"
 
+#include "ClipboardReading.h"
 #include "ColourConversion.h"
 #include "ColourEntryDialog.h"
 #include "ColourMime.h"
@@ -21,6 +22,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QFutureWatcher>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QMenu>
@@ -36,6 +38,12 @@ QString qText(const std::string& text)
 }
 
 constexpr char PaletteFilter[] = "GIMP Palette (*.gpl)|*.gpl";
+
+// What a colour place takes from the clipboard, and what Ctrl+V takes: a
+// picture, files, then a colour or text.
+const QStringList ColourFormats{QStringLiteral("application/x-color"), QStringLiteral("text/plain")};
+const QStringList PasteFormats{QStringLiteral("image/*"), QStringLiteral("text/uri-list"),
+                               QStringLiteral("application/x-color"), QStringLiteral("text/plain")};
 
 // What is dropped here is copied, whatever the source proposes: a file
 // manager told "moved" may take the file away. False when the source does
@@ -134,9 +142,27 @@ void ColourExchange::showMenu(PlaceId place, QPoint globalPosition)
         add(QStringLiteral("Copy %1").arg(qText(text)), [this, text] { copyText(text); });
     const bool entersColours = WindowModel::takesColours(place) || place.kind == Place::Strip;
     if (WindowModel::takesColours(place)) {
-        QAction* pasteAction = add(QStringLiteral("Paste colour"), [this, place] { pasteColourOn(place); });
-        const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
-        pasteAction->setEnabled(clipboard && offeredColour(*clipboard));
+        // The clipboard is asked while the menu shows: the entry is enabled
+        // once its owner offers a colour, and the menu never waits for it.
+        auto offered = std::make_shared<std::optional<QColor>>();
+        QAction* pasteAction = add(QStringLiteral("Paste colour"), [this, place, offered] {
+            if (*offered)
+                dropColourOn(place, fromQColor(**offered), QStringLiteral("Paste"));
+        });
+        pasteAction->setEnabled(false);
+        const auto takeOffer = [offered, pasteAction](const ClipboardContents& contents) {
+            *offered = offeredColour(*contents.mimeData());
+            pasteAction->setEnabled(offered->has_value());
+        };
+        const QFuture<ClipboardContents> reading = readClipboard(ColourFormats);
+        if (reading.isFinished()) {
+            takeOffer(reading.result());
+        } else {
+            auto* watcher = new QFutureWatcher<ClipboardContents>(&menu);
+            connect(watcher, &QFutureWatcherBase::finished, pasteAction,
+                    guarded([watcher, takeOffer] { takeOffer(watcher->result()); }));
+            watcher->setFuture(reading);
+        }
     }
     if (entersColours)
         add(QStringLiteral("Enter colour\u2026"), [this, place] { enterColour(place); });
@@ -186,37 +212,37 @@ void ColourExchange::enterColour(std::optional<PlaceId> place)
     entry->open();
 }
 
-void ColourExchange::pasteColourOn(PlaceId place)
-{
-    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
-    if (const std::optional<QColor> colour = clipboard ? offeredColour(*clipboard) : std::nullopt)
-        dropColourOn(place, fromQColor(*colour), QStringLiteral("Paste"));
-}
-
 void ColourExchange::paste()
 {
-    const auto nothingToPaste = [] {
-        showInformationBox(QStringLiteral("The clipboard holds no colour, picture or file name to paste"));
-    };
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    if (!data) {
-        nothingToPaste();
+    const QFuture<ClipboardContents> reading = readClipboard(PasteFormats);
+    if (reading.isFinished()) {
+        pasteContents(reading.result());
         return;
     }
+    // The last Ctrl+V counts: an earlier read still under way is dropped.
+    delete m_pasting;
+    m_pasting = new QFutureWatcher<ClipboardContents>(this);
+    connect(m_pasting, &QFutureWatcherBase::finished, this, guarded([this, watcher = m_pasting] {
+        watcher->deleteLater();
+        m_pasting = nullptr;
+        pasteContents(watcher->result());
+    }));
+    m_pasting->setFuture(reading);
+}
+
+void ColourExchange::pasteContents(const ClipboardContents& contents)
+{
+    if (!contents.answered) {
+        showInformationBox(QStringLiteral("The program that holds the clipboard did not answer: nothing was pasted"));
+        return;
+    }
+    const std::unique_ptr<QMimeData> data = contents.mimeData();
     const QString name = QStringLiteral("clipboard image");
     for (const QString& format : data->formats()) {
         if (format.startsWith(QLatin1String("image/"))) {
             m_picking.showPictureBytes(data->data(format), name);
             return;
         }
-    }
-    if (data->hasImage()) { // a picture only in Qt's own form: passed on as PNG
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        QImageWriter(&buffer, "png").write(qvariant_cast<QImage>(data->imageData()));
-        m_picking.showPictureBytes(png, name);
-        return;
     }
     if (data->hasUrls()) {
         m_picking.openFiles(data->urls());
@@ -234,7 +260,7 @@ void ColourExchange::paste()
     else if (text.startsWith(QLatin1String("file:")))
         m_picking.openFiles({QUrl(text)});
     else
-        nothingToPaste();
+        showInformationBox(QStringLiteral("The clipboard holds no colour, picture or file name to paste"));
 }
 
 void ColourExchange::saveSwatchesAsPalette()

@@ -2,8 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The Tintara developers
 #pragma once
 
+#include "ClipboardReading.h"
 #include "WindowModel.h"
 
+#include <QFutureWatcher>
 #include <QObject>
 
 class QWidget;
@@ -34,7 +36,8 @@ public:
     void showMenu(PlaceId place, QPoint globalPosition);
     void copyStructureColour();
     // Takes what the clipboard holds: a picture into the view, a file as if
-    // dropped, a colour as if picked. Anything else changes nothing, and says so.
+    // dropped, a colour as if picked. Anything else changes nothing, and says
+    // so, as does an owner of the clipboard that does not answer.
     void paste();
     // Opens the input for a typed colour; it goes on the place, or where a paste goes.
     void enterColour(std::optional<PlaceId> place = std::nullopt);
@@ -46,7 +49,7 @@ protected:
 private:
     void copyText(const std::string& text);
     void copyColour(Colour colour);
-    void pasteColourOn(PlaceId place);
+    void pasteContents(const ClipboardContents& contents);
     void dropColourOn(PlaceId place, Colour colour, const QString& how);
     void saveSwatchesAsPalette();
     void loadPalette();
@@ -62,6 +65,7 @@ private:
     QWidget* m_window;
     SaveFileDialog* m_paletteSaveDialog;
     OpenFileDialog* m_paletteOpenDialog;
+    QFutureWatcher<ClipboardContents>* m_pasting = nullptr; // a Ctrl+V waiting for the clipboard
 };
 
 } // namespace tintara

@@ -10,6 +10,8 @@ packages=(
   build-essential cmake pkg-config ninja-build
   # Qt 6 widgets, the platform plugins (xcb, offscreen) and image formats
   qt6-base-dev qt6-qpa-plugins qt6-image-formats-plugins qt6-svg-dev
+  # the X11 clipboard, read on a connection of its own
+  libxcb1-dev
   # fontconfig, whose start the program begins on a second core
   libfontconfig-dev
   # JPEG samples; the picture reader's own JPEG, PNG and TIFF decoding and its colour management

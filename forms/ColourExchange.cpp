@@ -275,7 +275,8 @@ void ColourExchange::saveSwatchesAsPalette()
             fileName += QStringLiteral(".gpl");
         m_paletteSaveDialog->setFileName(fileName);
     } while (!mayReplace(m_replaceQuestion, m_window, fileName, QStringLiteral("these swatches")));
-    writePaletteFile(fileName, m_editor.model().state().swatchEntries());
+    m_writer.write([fileName, entries = m_editor.model().state().swatchEntries()] { writePaletteFile(fileName, entries); },
+                   [](const QString& message) { showErrorBox(message); });
 }
 
 void ColourExchange::resetSwatches()

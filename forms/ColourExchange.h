@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tintara developers
 #pragma once
 
+#include "BackgroundWriter.h"
 #include "ClipboardReading.h"
 #include "WindowModel.h"
 
@@ -41,6 +42,8 @@ public:
     void paste();
     // Opens the input for a typed colour; it goes on the place, or where a paste goes.
     void enterColour(std::optional<PlaceId> place = std::nullopt);
+    // Waits until the palettes asked for are written.
+    void waitForWrites() { m_writer.waitForDone(); }
 
 protected:
     // Drops on the window: files anywhere, a colour where carrying could drop one.
@@ -66,6 +69,7 @@ private:
     SaveFileDialog* m_paletteSaveDialog;
     OpenFileDialog* m_paletteOpenDialog;
     QFutureWatcher<ClipboardContents>* m_pasting = nullptr; // a Ctrl+V waiting for the clipboard
+    BackgroundWriter m_writer; // palettes
 };
 
 } // namespace tintara

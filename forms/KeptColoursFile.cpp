@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QCoreApplication>
-#include <QPointer>
 
 namespace tintara {
 namespace {
@@ -40,7 +39,6 @@ void showLater(QObject* context, const QString& message)
 KeptColoursFile::KeptColoursFile(const QString& folder, QObject* parent)
     : QObject(parent), m_folder(folder), m_fileName(QDir(folder).filePath(QStringLiteral("colours.gpl")))
 {
-    m_writer.setMaxThreadCount(1);
     m_delay.setSingleShot(true);
     m_delay.setInterval(WriteDelayMs);
     connect(&m_delay, &QTimer::timeout, this, guarded([this] { writePending(); }));
@@ -103,23 +101,16 @@ void KeptColoursFile::writePending()
     m_pending.reset();
     const QString folder = m_folder;
     const std::string path = QFile::encodeName(m_fileName).toStdString();
-    QPointer<KeptColoursFile> self(this);
-    m_writer.start([self, folder, path, text] {
-        try {
+    m_writer.write(
+        [folder, path, text] {
             QDir().mkpath(folder);
             writeFileAtomically(path, std::vector<unsigned char>(text.begin(), text.end()));
-        } catch (const std::exception& e) {
+        },
+        [this](const QString& message) {
             // Said once: every later change would fail alike.
-            const QString message = QString::fromUtf8(e.what());
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [self, message] {
-                    if (self && !std::exchange(self->m_failureShown, true))
-                        showErrorBox(QStringLiteral("The colours cannot be kept for the next run. %1").arg(message));
-                },
-                Qt::QueuedConnection);
-        }
-    });
+            if (!std::exchange(m_failureShown, true))
+                showErrorBox(QStringLiteral("The colours cannot be kept for the next run. %1").arg(message));
+        });
 }
 
 void KeptColoursFile::flush()

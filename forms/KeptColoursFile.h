@@ -2,11 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The Tintara developers
 #pragma once
 
+#include "BackgroundWriter.h"
 #include "WindowModel.h"
 
 #include <QObject>
 #include <QString>
-#include <QThreadPool>
 #include <QTimer>
 
 #include <optional>
@@ -44,7 +44,7 @@ private:
     QString m_fileName;
     QTimer m_delay;
     std::optional<WindowState> m_pending;
-    QThreadPool m_writer; // one thread: writes land in the order they were asked for
+    BackgroundWriter m_writer;
     bool m_failureShown = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include "ColourSample.h"
 #include "Dialogs.h"
+#include "ErrorBox.h"
 #include "ReplaceQuestion.h"
 
 #include <QFile>
@@ -32,8 +33,9 @@ void SampleSaving::save(Colour colour)
         fileName = QFile::decodeName(QByteArray::fromStdString(path));
         m_dialog->setFileName(fileName);
     } while (!mayReplace(m_replaceQuestion, m_window, fileName, QStringLiteral("the new colour sample")));
-    writeColourSample(path, {static_cast<std::uint8_t>(redOf(colour)), static_cast<std::uint8_t>(greenOf(colour)),
-                             static_cast<std::uint8_t>(blueOf(colour))});
+    const Rgb rgb{static_cast<std::uint8_t>(redOf(colour)), static_cast<std::uint8_t>(greenOf(colour)),
+                  static_cast<std::uint8_t>(blueOf(colour))};
+    m_writer.write([path, rgb] { writeColourSample(path, rgb); }, [](const QString& message) { showErrorBox(message); });
 }
 
 } // namespace tintara

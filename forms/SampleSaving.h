@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tintara developers
 #pragma once
 
+#include "BackgroundWriter.h"
 #include "Colour.h"
 
 #include <QObject>
@@ -20,12 +21,16 @@ public:
     SampleSaving(QuestionBox& replaceQuestion, QWidget* window);
 
     SaveFileDialog* dialog() const { return m_dialog; }
+    // Asks for the name; the file is written off the GUI thread.
     void save(Colour colour);
+    // Waits until the samples asked for are written.
+    void waitForWrites() { m_writer.waitForDone(); }
 
 private:
     QuestionBox& m_replaceQuestion;
     QWidget* m_window;
     SaveFileDialog* m_dialog;
+    BackgroundWriter m_writer;
 };
 
 } // namespace tintara

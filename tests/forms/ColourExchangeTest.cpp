@@ -5,6 +5,7 @@
 #include "ColourText.h"
 #include "ErrorBoxRecorder.h"
 #include "HelpDialog.h"
+#include "ColourExchange.h"
 #include "MainWindowFixture.h"
 #include "QuestionBox.h"
 
@@ -320,6 +321,7 @@ TEST_F(ColourExchangeTest, SwatchesSaveAsAPaletteAndLoadBack)
         return true;
     });
     WithMenuOf("Panel18", [](QMenu* menu) { Choose(menu, QStringLiteral("Save swatches as palette\u2026")); });
+    form->findChild<ColourExchange*>()->waitForWrites();
     QFile saved(palette + QStringLiteral(".gpl"));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(saved.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -353,6 +355,7 @@ TEST_F(ColourExchangeTest, SwatchesSaveAsAPaletteAndLoadBack)
         return true;
     });
     const auto savedPalette = [&] {
+        form->findChild<ColourExchange*>()->waitForWrites();
         QFile file(palette + QStringLiteral(".gpl"));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     };

@@ -4,6 +4,7 @@
 #include "MainWindowFixture.h"
 #include "JpegDecode.h"
 #include "QuestionBox.h"
+#include "SampleSaving.h"
 
 #include <QApplication>
 #include <QDir>
@@ -32,6 +33,15 @@ protected:
             ADD_FAILURE() << "unexpected question: " << question.text().toStdString();
             return false;
         });
+    }
+
+    // Clicks a SAVE button and waits until the sample is written, and a
+    // failure's error box has shown.
+    void Save(const char* button)
+    {
+        Click(button);
+        form->findChild<SampleSaving*>()->waitForWrites();
+        QCoreApplication::processEvents();
     }
 
     // The dialog shown again after No to replacing a file holds the whole name
@@ -102,9 +112,9 @@ const QByteArray Photo = QByteArrayLiteral("\xFF\xD8 a holiday photo, not a samp
 TEST_F(ColourSampleExportTest, BothButtonsProposeTheColourNumber)
 {
     AnswerSaveDialog(QStringLiteral("strip"));
-    Click("Button3");
+    Save("Button3");
     AnswerSaveDialog(QStringLiteral("swatch"));
-    Click("Button5");
+    Save("Button5");
     EXPECT_EQ(proposed, (QStringList{"16777215", "12005866"}));
     EXPECT_EQ(SampleColourIn("strip.jpg"), colours::white);
     const Colour big = SampleColourIn("swatch.jpg"); // (234, 49, 183) within JPEG's loss
@@ -121,7 +131,7 @@ TEST_F(ColourSampleExportTest, JpgIsAppendedOnlyToANameWithoutAJpegOrPngExtensio
     QStringList written;
     for (const auto& [typed, saved] : cases) {
         AnswerSaveDialog(typed);
-        Click("Button3");
+        Save("Button3");
         EXPECT_EQ(Get<SaveFileDialog>("SaveDialog1")->fileName(), folder.filePath(saved));
         written << saved;
     }
@@ -137,21 +147,21 @@ TEST_F(ColourSampleExportTest, ReplacingAFileAsksFirstAndNoKeepsIt)
 
     AnswerReplaceQuestion(false);
     AnswerSaveDialog(QStringLiteral("precious"));
-    Click("Button3");
+    Save("Button3");
     EXPECT_EQ(asked, QStringList{Asking("precious.jpg")});
     EXPECT_EQ(Contents(QStringLiteral("precious.jpg")), Photo);
     // No went back to the file dialog with the name still typed.
     EXPECT_EQ(proposed.back(), folder.filePath(QStringLiteral("precious.jpg")));
 
     AnswerReplaceQuestion(true);
-    Click("Button5");
+    Save("Button5");
     EXPECT_EQ(asked.size(), 2);
     const Colour big = SampleColourIn("precious.jpg");
     EXPECT_NEAR(redOf(big), 234, 2);
 
     // A new name asks nothing.
     AnswerSaveDialog(QStringLiteral("fresh"));
-    Click("Button3");
+    Save("Button3");
     EXPECT_EQ(asked.size(), 2);
     EXPECT_EQ(Files(), (QStringList{"fresh.jpg", "precious.jpg"}));
     EXPECT_TRUE(boxes.boxes.empty());
@@ -166,10 +176,10 @@ TEST_F(ColourSampleExportTest, TheProposedNameAsksOnceItsFileExists)
         dialog.setFileName(folder.filePath(dialog.fileName())); // the proposal, taken as it is
         return true;
     });
-    Click("Button3");
+    Save("Button3");
     EXPECT_TRUE(asked.isEmpty());
     const QByteArray first = Contents(QStringLiteral("16777215.jpg"));
-    Click("Button3");
+    Save("Button3");
     EXPECT_EQ(asked, QStringList{Asking("16777215.jpg")});
     EXPECT_EQ(Contents(QStringLiteral("16777215.jpg")), first);
 }
@@ -211,7 +221,7 @@ TEST_F(ColourSampleExportTest, TheRealQuestionKeepsTheFileOnEnterAndEscAndReplac
                 guard->done(QMessageBox::No);
             }
         });
-        Click("Button3");
+        Save("Button3");
         EXPECT_EQ(text, Asking("precious.jpg"));
         if (c.replaced) {
             EXPECT_EQ(SampleColourIn("precious.jpg"), colours::white);
@@ -226,8 +236,8 @@ TEST_F(ColourSampleExportTest, CancelWritesNothing)
 {
     testing_support::ErrorBoxRecorder boxes;
     AnswerSaveDialog(std::nullopt);
-    Click("Button3");
-    Click("Button5");
+    Save("Button3");
+    Save("Button5");
     EXPECT_EQ(proposed.size(), 2);
     EXPECT_TRUE(Files().isEmpty());
     EXPECT_TRUE(boxes.boxes.empty());
@@ -241,7 +251,7 @@ TEST_F(ColourSampleExportTest, ADroppedColourIsWhatTheNextSaveWrites)
 
     AnswerReplaceQuestion(true);
     AnswerSaveDialog(QStringLiteral("swatch"));
-    Click("Button5");
+    Save("Button5");
     EXPECT_EQ(proposed, QStringList{"0"});
     EXPECT_EQ(SampleColourIn("swatch.jpg"), colours::black);
 }
@@ -250,7 +260,7 @@ TEST_F(ColourSampleExportTest, AFailureShowsTheErrorBoxAndTheWindowGoesOn)
 {
     testing_support::ErrorBoxRecorder boxes;
     AnswerSaveDialog(folder.filePath("missing/sample"));
-    Click("Button3");
+    Save("Button3");
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].text,
               QStringLiteral("Cannot create file \"%1\". No such file or directory.").arg(folder.filePath("missing/sample.jpg")));
@@ -262,7 +272,7 @@ TEST_F(ColourSampleExportTest, AFailureShowsTheErrorBoxAndTheWindowGoesOn)
                      QFile::encodeName(folder.filePath("same-photo.jpg")).constData()), 0);
     AnswerReplaceQuestion(true);
     AnswerSaveDialog(QStringLiteral("photo"));
-    Click("Button3");
+    Save("Button3");
     ASSERT_EQ(boxes.boxes.size(), 2u);
     EXPECT_EQ(boxes.boxes[1].text,
               QStringLiteral("Cannot write file \"%1\". It has other hard links, which replacing it would break.")
@@ -271,7 +281,7 @@ TEST_F(ColourSampleExportTest, AFailureShowsTheErrorBoxAndTheWindowGoesOn)
     EXPECT_EQ(Contents(QStringLiteral("same-photo.jpg")), Photo);
 
     AnswerSaveDialog(QStringLiteral("after"));
-    Click("Button3");
+    Save("Button3");
     EXPECT_EQ(Files(), (QStringList{"after.jpg", "photo.jpg", "same-photo.jpg"}));
 }
 

@@ -25,6 +25,7 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 namespace tintara {
@@ -119,7 +120,10 @@ std::string finalTarget(const std::string& path)
     }
 }
 
-constexpr char TemporaryPrefix[] = ".tintara-sample-";
+// Temporaries are named for the file they replace; earlier versions named
+// them all ".tintara-sample-<writer>-<letters>", and those are cleared too.
+constexpr std::string_view TemporaryMarker = ".tintara-";
+constexpr std::string_view EarlierPrefix = ".tintara-sample-";
 
 // The whole of a small file of /proc, or "" when it cannot be read.
 std::string readSmallFile(const std::string& path)
@@ -198,30 +202,49 @@ std::optional<Writer> thisWriter()
     return writer;
 }
 
-// ".tintara-sample-<boot>-<namespace>-<pid>-<start>-<8 random letters>", or
-// without the writer where /proc cannot tell it (nothing is cleared then).
-std::string temporaryName(const std::optional<Writer>& writer)
+// ".<target>.tintara-<boot>-<namespace>-<pid>-<start>-<8 random letters>",
+// the writer left out where /proc cannot tell it (nothing is cleared then),
+// and the target's name shortened, never inside a UTF-8 character, where the
+// whole would be longer than a name may be.
+std::string temporaryName(const std::string& target, const std::optional<Writer>& writer)
 {
     static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::uint64_t bits = 0;
     if (::getrandom(&bits, sizeof bits, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bits))
         bits = (static_cast<std::uint64_t>(::getpid()) << 32) ^
                static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    std::string name = TemporaryPrefix;
+    std::string suffix(TemporaryMarker);
     if (writer)
-        name += writer->boot + '-' + writer->pidNamespace + '-' + std::to_string(writer->pid) + '-' + writer->start + '-';
+        suffix += writer->boot + '-' + writer->pidNamespace + '-' + std::to_string(writer->pid) + '-' + writer->start + '-';
     for (int i = 0; i < 8; ++i, bits /= 62)
-        name += Letters[bits % 62];
-    return name;
+        suffix += Letters[bits % 62];
+    std::string stem = '.' + target;
+    if (stem.size() + suffix.size() > NAME_MAX) {
+        stem.resize(NAME_MAX - suffix.size());
+        std::size_t last = stem.size() - 1;
+        while (last > 0 && (static_cast<unsigned char>(stem[last]) & 0xC0) == 0x80)
+            --last;
+        const auto lead = static_cast<unsigned char>(stem[last]);
+        const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        if (stem.size() - last < length)
+            stem.resize(last);
+    }
+    return stem + suffix;
 }
 
 // The writer a temporary's name carries, if it is one of ours.
 std::optional<Writer> writerOf(const std::string& name)
 {
-    if (name.rfind(TemporaryPrefix, 0) != 0)
+    const std::size_t marker = name.rfind(TemporaryMarker);
+    std::size_t at = 0;
+    if (marker != std::string::npos && marker > 0 && name.front() == '.')
+        at = marker + TemporaryMarker.size();
+    else if (name.rfind(EarlierPrefix, 0) == 0)
+        at = EarlierPrefix.size();
+    else
         return std::nullopt;
     std::vector<std::string> fields;
-    for (std::size_t at = sizeof TemporaryPrefix - 1;;) {
+    for (;;) {
         const std::size_t dash = name.find('-', at);
         fields.push_back(name.substr(at, dash == std::string::npos ? std::string::npos : dash - at));
         if (dash == std::string::npos)
@@ -293,8 +316,8 @@ bool unnamedFilesCanBeLinked()
 // systems without unnamed files get a short-named one, removed on failure.
 class Temporary {
 public:
-    Temporary(int folder, mode_t mode, bool named, const std::optional<Writer>& writer)
-        : m_folder(folder), m_writer(writer)
+    Temporary(int folder, const std::string& target, mode_t mode, bool named, const std::optional<Writer>& writer)
+        : m_folder(folder), m_target(target), m_writer(writer)
     {
         if (!named && unnamedFilesCanBeLinked()) {
             m_fd = FileDescriptor(::openat(folder, ".", O_WRONLY | O_TMPFILE | O_CLOEXEC, mode));
@@ -302,7 +325,7 @@ public:
                 return;
         }
         for (int attempt = 0; attempt < 100; ++attempt) {
-            std::string name = temporaryName(m_writer);
+            std::string name = temporaryName(m_target, m_writer);
             m_fd = FileDescriptor(::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
             if (m_fd.valid()) {
                 m_name = std::move(name);
@@ -341,7 +364,7 @@ public:
             if (!replacing && errno != EEXIST)
                 return errno;
             for (int attempt = 0; m_name.empty(); ++attempt) {
-                std::string temporary = temporaryName(m_writer);
+                std::string temporary = temporaryName(m_target, m_writer);
                 if (::linkat(AT_FDCWD, self.c_str(), m_folder, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0)
                     m_name = std::move(temporary);
                 else if (errno != EEXIST || attempt == 100)
@@ -356,6 +379,7 @@ public:
 
 private:
     int m_folder;
+    std::string m_target;
     std::optional<Writer> m_writer;
     FileDescriptor m_fd;
     std::string m_name; // while the file has a name other than the target's
@@ -431,7 +455,7 @@ void writeFileAtomically(const std::string& path, const std::vector<unsigned cha
     // A new file gets the mode that creating it plainly gives (the kernel
     // applies the umask); a replacement is private until it takes the old mode.
     const std::optional<Writer> writer = thisWriter();
-    Temporary temporary(folder.get(), replacing ? 0600 : 0666, options.namedTemporary, writer);
+    Temporary temporary(folder.get(), place.name, replacing ? 0600 : 0666, options.namedTemporary, writer);
     if (!temporary.valid())
         failCreate(path, errno);
     if (replacing)

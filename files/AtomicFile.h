@@ -27,10 +27,12 @@ struct AtomicWriteOptions {
 // temporary behind (between linking a complete replacement under a hidden
 // name and renaming it over the target, or throughout on file systems without
 // unnamed files); the next save into that folder removes it. Temporaries are
-// named ".tintara-sample-<boot id>-<pid namespace>-<pid>-<process start>-<8
-// random letters>" (the boot id without its dashes, the start in clock ticks
-// since boot as /proc/<pid>/stat gives it): a save removes only regular files
-// so named whose writer ran in this boot and namespace and is gone, that is,
+// named for the file they replace, ".<name>.tintara-<boot id>-<pid
+// namespace>-<pid>-<process start>-<8 random letters>" (the name shortened
+// where the whole would be too long, the boot id without its dashes, the
+// start in clock ticks since boot as /proc/<pid>/stat gives it; earlier
+// versions wrote ".tintara-sample-<boot id>-..."): a save removes only regular
+// files so named whose writer ran in this boot and namespace and is gone, that is,
 // no process has its id or the one that has it started at another time.
 // A symbolic link is followed, so it keeps pointing at the new contents; a
 // replaced file keeps its permissions, owner and group. A file that the user

@@ -41,9 +41,9 @@ void ModelDisplay::showPlace(PlaceId place)
         if (shownPlace != place)
             continue;
         if (widget == m_strip) {
-            // The strip is a drawing surface: its brush is the colour it was filled with.
+            // The strip is a drawing surface: its fill colour is the colour it shows.
             Canvas& canvas = m_strip->canvas();
-            canvas.setBrushColour(toQColor(colour));
+            canvas.setFillColour(toQColor(colour));
             canvas.fillRect(m_strip->rect());
             m_strip->update();
         } else {

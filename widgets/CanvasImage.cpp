@@ -10,7 +10,7 @@ namespace tintara {
 void Canvas::fillRect(const QRect& rect)
 {
     QPainter painter(&m_raster);
-    painter.fillRect(rect.intersected(m_raster.rect()), m_brushColour);
+    painter.fillRect(rect.intersected(m_raster.rect()), m_fillColour);
 }
 
 QColor Canvas::pixel(QPoint at) const

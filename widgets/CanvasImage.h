@@ -10,26 +10,27 @@
 
 namespace tintara {
 
-// The drawing surface of an image control: a 24-bit raster with a brush.
+// The drawing surface of an image control: a 24-bit raster and the colour
+// it fills rectangles with.
 class Canvas {
 public:
     explicit Canvas(QImage& raster) : m_raster(raster) {}
 
-    QColor brushColour() const { return m_brushColour; }
-    void setBrushColour(const QColor& colour) { m_brushColour = colour; }
-    // Fills the rectangle, cut to the raster, with the brush colour.
+    QColor fillColour() const { return m_fillColour; }
+    void setFillColour(const QColor& colour) { m_fillColour = colour; }
+    // Fills the rectangle, cut to the raster, with the fill colour.
     void fillRect(const QRect& rect);
     // The colour of one pixel; white outside the raster.
     QColor pixel(QPoint at) const;
 
 private:
     QImage& m_raster;
-    QColor m_brushColour = Qt::white;
+    QColor m_fillColour = Qt::white;
 };
 
 // An image control: shows its raster at its top-left corner at its own size,
 // reports presses (any button) in raster coordinates and takes clicks; a drag
-// takes the brush colour along.
+// takes the fill colour along.
 class CanvasImage : public ColourPlaceWidget {
     Q_OBJECT
 public:
@@ -44,7 +45,7 @@ public:
     void clearPicture(const QSize& size);
     Canvas& canvas() { return m_canvas; }
     const Canvas& canvas() const { return m_canvas; }
-    QColor dragColour() const override { return m_canvas.brushColour(); }
+    QColor dragColour() const override { return m_canvas.fillColour(); }
 
 signals:
     void pressed(Qt::MouseButton button, QPoint at);

@@ -54,7 +54,7 @@ protected:
     }
 
     Colour ColourOf(const char* panel) const { return fromQColor(Get<ColourPanel>(panel)->colour()); }
-    Colour StripColour() const { return fromQColor(Get<CanvasImage>("Image2")->canvas().brushColour()); }
+    Colour StripColour() const { return fromQColor(Get<CanvasImage>("Image2")->canvas().fillColour()); }
     QString Caption(const char* label) const { return Get<QLabel>(label)->text(); }
     bool Carrying() const { return Get<QLabel>("Label9")->isVisible(); }
 

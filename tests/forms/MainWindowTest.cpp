@@ -288,7 +288,7 @@ TEST_F(MainWindowTest, APressOnThePicturePicksItsPixel)
 TEST_F(MainWindowTest, ASliderAfterAPickChangesOnlyTheStructure)
 {
     auto* image = Get<CanvasImage>("Image1");
-    image->canvas().setBrushColour(QColor(10, 20, 30));
+    image->canvas().setFillColour(QColor(10, 20, 30));
     image->canvas().fillRect(QRect(0, 0, 351, 270));
     QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(5, 5));
 

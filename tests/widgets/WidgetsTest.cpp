@@ -312,9 +312,9 @@ TEST(ImageTest, ReportsPressesOfEveryButtonAndReadsItsCanvas)
     image.resize(20, 10);
     image.clearPicture(QSize(20, 10));
     EXPECT_EQ(image.picture().format(), QImage::Format_RGB888);
-    EXPECT_EQ(image.canvas().brushColour(), QColor(Qt::white));
+    EXPECT_EQ(image.canvas().fillColour(), QColor(Qt::white));
 
-    image.canvas().setBrushColour(QColor(10, 20, 30));
+    image.canvas().setFillColour(QColor(10, 20, 30));
     image.canvas().fillRect(QRect(2, 2, 3, 3));
     EXPECT_EQ(image.canvas().pixel({3, 3}), QColor(10, 20, 30));
     EXPECT_EQ(image.canvas().pixel({5, 5}), QColor(Qt::white));

@@ -561,7 +561,7 @@ TEST_F(SampleFileTest, OnlyTheLeftoversOfGoneWritersAreCleared)
     const auto hidden = [this] {
         std::vector<std::string> names;
         for (const std::string& name : Tree())
-            if (name.rfind(".tintara-sample-", 0) == 0)
+            if (name.front() == '.' && name.find(".tintara-") != std::string::npos)
                 names.push_back(name);
         return names;
     };
@@ -576,6 +576,8 @@ TEST_F(SampleFileTest, OnlyTheLeftoversOfGoneWritersAreCleared)
     }
     ASSERT_EQ(hidden().size(), 1u);
     const std::string leftover = hidden()[0];
+    // Named for the file it was to replace.
+    ASSERT_EQ(leftover.rfind(".killed.jpg.tintara-", 0), 0u) << leftover;
     HeldSave working(PathOf("working.jpg"), fresh, true);
     ASSERT_TRUE(working.held());
     std::string workingTemporary;
@@ -584,17 +586,21 @@ TEST_F(SampleFileTest, OnlyTheLeftoversOfGoneWritersAreCleared)
             workingTemporary = name;
     ASSERT_FALSE(workingTemporary.empty());
 
-    // Names like the leftover's with other writers: "<prefix><boot>-<namespace>-<pid>-<start>-<random>".
+    // Names like the leftover's with other writers: ".<file>.tintara-<boot>-<namespace>-<pid>-<start>-<random>".
     std::vector<std::string> fields;
-    std::stringstream parts(leftover.substr(std::string(".tintara-sample-").size()));
+    std::stringstream parts(leftover.substr(std::string(".killed.jpg.tintara-").size()));
     for (std::string field; std::getline(parts, field, '-');)
         fields.push_back(field);
     ASSERT_EQ(fields.size(), 5u) << leftover;
-    const auto named = [&fields](std::string boot, std::string space, std::string pid, std::string start,
-                                 std::string random) {
+    const auto namedAs = [&fields](std::string prefix, std::string boot, std::string space, std::string pid,
+                                   std::string start, std::string random) {
         const auto orElse = [](const std::string& given, const std::string& own) { return given.empty() ? own : given; };
-        return ".tintara-sample-" + orElse(boot, fields[0]) + "-" + orElse(space, fields[1]) + "-" +
-               orElse(pid, fields[2]) + "-" + orElse(start, fields[3]) + "-" + random;
+        return prefix + orElse(boot, fields[0]) + "-" + orElse(space, fields[1]) + "-" + orElse(pid, fields[2]) + "-" +
+               orElse(start, fields[3]) + "-" + random;
+    };
+    const auto named = [&namedAs](std::string boot, std::string space, std::string pid, std::string start,
+                                  std::string random) {
+        return namedAs(".sky-blue.tintara-sample.jpg.tintara-", boot, space, pid, start, random);
     };
     const std::string self = std::to_string(::getpid());
     fs::create_directory(PathOf("elsewhere"));
@@ -613,7 +619,11 @@ TEST_F(SampleFileTest, OnlyTheLeftoversOfGoneWritersAreCleared)
         {"a writer still at work", workingTemporary, Kind::File, false},
         {"another boot or machine", named(std::string(32, '0'), "", "", "", "anotherA"), Kind::File, false},
         {"another process namespace", named("", "1", "", "", "anotherB"), Kind::File, false},
-        {"no writer named", ".tintara-sample-AbCdEfGh", Kind::File, false},
+        {"an earlier version's, its writer gone", namedAs(".tintara-sample-", "", "", self, "1", "earlierA"), Kind::File,
+         true},
+        {"no writer named", ".sky.jpg.tintara-AbCdEfGh", Kind::File, false},
+        {"an earlier version's with no writer named", ".tintara-sample-AbCdEfGh", Kind::File, false},
+        {"not hidden", "sky.jpg.tintara-" + fields[0] + "-" + fields[1] + "-" + self + "-1-notHiddn", Kind::File, false},
         {"a link to another file", named("", "", "", "", "linkAAAA"), Kind::Link, false},
         {"a folder", named("", "", "", "", "folderAA"), Kind::Folder, false},
         {"a named pipe", named("", "", "", "", "pipeAAAA"), Kind::Pipe, false},

@@ -19,12 +19,10 @@
 #include "PicturePicking.h"
 #include "ReplaceQuestion.h"
 
-#include <QBuffer>
 #include <QClipboard>
 #include <QDropEvent>
 #include <QFutureWatcher>
 #include <QGuiApplication>
-#include <QImageWriter>
 #include <QMenu>
 #include <QMimeData>
 #include <QWidget>

@@ -2,9 +2,13 @@
 // SPDX-FileCopyrightText: 2026 The Tintara developers
 #include "ClipboardReading.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
+#include <QImageWriter>
 #include <QMimeData>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <xcb/xcb.h>
@@ -46,9 +50,21 @@ QStringList chosenFormats(const QStringList& offered, const QStringList& pattern
 ClipboardContents readQtClipboard(const QStringList& patterns)
 {
     ClipboardContents contents;
-    if (const QMimeData* data = QGuiApplication::clipboard()->mimeData())
-        for (const QString& format : chosenFormats(data->formats(), patterns))
-            contents.offers.emplace_back(format, data->data(format));
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data)
+        return contents;
+    const QStringList chosen = chosenFormats(data->formats(), patterns);
+    for (const QString& format : chosen)
+        contents.offers.emplace_back(format, data->data(format));
+    // A picture only in Qt's own form is offered as PNG.
+    const QString picture = QStringLiteral("image/*");
+    if (patterns.contains(picture) && chosenFormats(chosen, {picture}).isEmpty() && data->hasImage()) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter(&buffer, "png").write(qvariant_cast<QImage>(data->imageData()));
+        contents.offers.emplace_back(QStringLiteral("image/png"), png);
+    }
     return contents;
 }
 
@@ -260,7 +276,10 @@ QFuture<ClipboardContents> readClipboard(const QStringList& patterns)
     if (QGuiApplication::platformName() != QLatin1String("xcb") ||
         QGuiApplication::clipboard()->ownsClipboard())
         return QtFuture::makeReadyFuture(readQtClipboard(patterns));
-    return QtConcurrent::run([patterns] {
+    // Threads of their own: a read may wait a second, which Qt's global pool
+    // (the loupe, Mix from the paints) should not.
+    static QThreadPool readers;
+    return QtConcurrent::run(&readers, [patterns] {
         X11Clipboard clipboard;
         return clipboard.usable() ? clipboard.read(patterns) : ClipboardContents{false, {}};
     });

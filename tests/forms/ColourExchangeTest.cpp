@@ -241,6 +241,13 @@ TEST_F(ColourExchangeTest, CtrlVDrawsAPictureAndOpensAFile)
     QTest::mouseClick(Get("Image1"), Qt::LeftButton, {}, QPoint(263, 135));
     EXPECT_EQ(ColourOf("Panel15"), makeColour(240, 224, 16));
 
+    // A picture only in Qt's own form, as another Qt program may put it.
+    Get<CanvasImage>("Image1")->raster().fill(Qt::black);
+    QGuiApplication::clipboard()->setImage(halves.mirrored(true, false));
+    Key(QKeySequence::Paste);
+    WaitForPicture();
+    EXPECT_EQ(Picture().pixelColor(88, 135), QColor(240, 224, 16));
+
     // A file's name and a file's URL are opened as dropped files are.
     const QString fixtures = QStringLiteral(TINTARA_FIXTURES);
     for (const QString& text : {fixtures + QStringLiteral("/quadrants.png"),

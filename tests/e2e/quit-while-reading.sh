@@ -10,6 +10,8 @@
 set -euo pipefail
 tintara=$1 close_window=$2 fixtures=$3
 . "$(dirname "${BASH_SOURCE[0]}")/xvfb-session.sh"
+# A sanitized build's leak checker lists the suppressions it used: no report.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
 
 e2e_start_x
 for round in 1 2 3; do

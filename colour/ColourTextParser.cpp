@@ -110,10 +110,11 @@ Colour hashHexColour(std::string_view text)
     const std::string_view digits = text.substr(1);
     if (!onlyHexDigits(digits))
         throw Refusal{quoted(text) + " is not a hex colour: only the digits 0 to 9 and A to F follow #"};
-    if (digits.size() != 3 && digits.size() != 6)
+    // 4 and 8 digits carry an alpha last, which no place can show: it is left out.
+    if (digits.size() != 3 && digits.size() != 4 && digits.size() != 6 && digits.size() != 8)
         throw Refusal{quoted(text) + " is not a hex colour: it has " + std::to_string(digits.size()) +
-                      " digits, not 3 or 6"};
-    return hexColour(digits);
+                      " digits, not 3, 4, 6 or 8"};
+    return hexColour(digits.substr(0, digits.size() < 6 ? 3 : 6));
 }
 
 // A number and the unit written after it: "50%", "120deg", "0.5".
@@ -380,12 +381,31 @@ Colour colourOf(std::string_view text)
     throw Refusal{"Not a colour: " + quoted(text)};
 }
 
+// The value of a CSS declaration ("color: #336699;", "--accent: red"), or
+// the text itself; one closing ';' is left out either way.
+std::string_view declaredValue(std::string_view text)
+{
+    if (text.ends_with(';'))
+        text = trimmed(text.substr(0, text.size() - 1));
+    const std::size_t colon = text.find(':');
+    if (colon == std::string_view::npos)
+        return text;
+    const std::string_view property = trimmed(text.substr(0, colon));
+    const std::string_view name = property.substr(std::min(property.find_first_not_of('-'), property.size()));
+    const auto nameChar = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || isDigit(c) || c == '-' || c == '_';
+    };
+    if (name.empty() || isDigit(name.front()) || !std::all_of(name.begin(), name.end(), nameChar))
+        return text;
+    return trimmed(text.substr(colon + 1));
+}
+
 } // namespace
 
 ColourTextResult parseColourText(std::string_view text)
 {
     try {
-        return {colourOf(trimmed(text)), {}};
+        return {colourOf(declaredValue(trimmed(text))), {}};
     } catch (const Refusal& refusal) {
         return {std::nullopt, refusal.reason};
     }

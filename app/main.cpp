@@ -15,29 +15,66 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <thread>
 
+namespace {
+
+// The command line: "Open with" in a file manager passes a picture's path or address.
+void describeArguments(QCommandLineParser& arguments)
+{
+    arguments.setApplicationDescription(QStringLiteral("Compose colours, mix paints and pick colours from photos."));
+    arguments.addHelpOption();
+    arguments.addVersionOption();
+    arguments.addPositionalArgument(QStringLiteral("picture"),
+                                    QStringLiteral("A picture to show: a file or a file: address."),
+                                    QStringLiteral("[picture]"));
+}
+
+// Whether the command line asks only to be told about the program, which
+// needs no display.
+bool asksForTextOnly(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        for (const char* option : {"-h", "--help", "-?", "--help-all", "-v", "--version"})
+            if (std::strcmp(argv[i], option) == 0)
+                return true;
+    return false;
+}
+
+void setIdentity()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("tintara"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TINTARA_VERSION));
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    if (asksForTextOnly(argc, argv)) {
+        QCoreApplication application(argc, argv);
+        setIdentity();
+        QCommandLineParser arguments;
+        describeArguments(arguments);
+        arguments.process(application); // prints and exits
+        return 0;
+    }
     // Fontconfig reads its configuration and font caches when Qt first asks
     // for a font, about a third of the work before the window shows. It reads
     // them on the second core while Qt connects to the display.
     std::jthread fontconfig([] { FcInit(); });
     QApplication application(argc, argv);
     fontconfig.join();
+    setIdentity();
     // On Wayland the window is matched to its desktop entry, and so its icon and
     // name in the shell, by this identifier.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.tintara.Tintara"));
     quitOnTerminationSignals(application);
-    // A file manager's "Open with" passes a picture's path or address.
     QCommandLineParser arguments;
-    arguments.setApplicationDescription(QStringLiteral("Compose colours, mix paints and pick colours from photos."));
-    arguments.addHelpOption();
-    arguments.addPositionalArgument(QStringLiteral("picture"),
-                                    QStringLiteral("A picture to show: a file or a file: address."),
-                                    QStringLiteral("[picture]"));
+    describeArguments(arguments);
     arguments.process(application);
     std::unique_ptr<tintara::MainWindow> form;
     try {
@@ -48,11 +85,11 @@ int main(int argc, char** argv)
         return 1;
     }
     form->show();
-    QList<QUrl> pictures;
-    for (const QString& argument : arguments.positionalArguments())
-        pictures << QUrl::fromUserInput(argument, QDir::currentPath(), QUrl::AssumeLocalFile);
-    // Taken as a drop is, from the event loop: what it cannot show is reported the same way.
-    QTimer::singleShot(0, form.get(), tintara::guarded([&form, pictures] { form->openFiles(pictures); }));
+    // Opened from the event loop, once the window shows: what it cannot show is reported there.
+    if (const QStringList named = arguments.positionalArguments(); !named.isEmpty()) {
+        const QUrl picture = QUrl::fromUserInput(named.constFirst(), QDir::currentPath(), QUrl::AssumeLocalFile);
+        QTimer::singleShot(0, form.get(), tintara::guarded([&form, picture] { form->openNamedFile(picture); }));
+    }
     const int code = application.exec();
     // A read stopped just before quitting may have left work running: it ends
     // before the application does, with the window already gone.

@@ -311,9 +311,9 @@ void MainWindow::colourPlaceClicked(PlaceId place)
                    [place](WindowModel& model) { model.click(place); });
 }
 
-void MainWindow::openFiles(const QList<QUrl>& files)
+void MainWindow::openNamedFile(const QUrl& file)
 {
-    m_picking->openFiles(files);
+    m_picking->openNamedFile(file);
 }
 
 void MainWindow::keepColoursIn(const QString& folder)

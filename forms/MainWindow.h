@@ -44,8 +44,8 @@ public:
 
     // Restores the colours kept in folder and keeps every later change there.
     void keepColoursIn(const QString& folder);
-    // Files given to the program, as if dropped on the window.
-    void openFiles(const QList<QUrl>& files);
+    // A file named on the command line; what cannot be shown is reported.
+    void openNamedFile(const QUrl& file);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

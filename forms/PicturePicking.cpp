@@ -17,6 +17,7 @@
 #include "PictureLoader.h"
 
 #include <QCursor>
+#include <QFileInfo>
 #include <QWidget>
 #include <QtConcurrent>
 
@@ -172,6 +173,21 @@ void PicturePicking::openFiles(const QList<QUrl>& files)
         return;
     m_openDialog->setFileName(fileName); // the next OPEN starts from it
     showPictureFile(fileName);
+}
+
+void PicturePicking::openNamedFile(const QUrl& file)
+{
+    const QString fileName = localFileOfDroppedUrl(file);
+    if (fileName.isEmpty()) {
+        showErrorBox(QStringLiteral("\"%1\" is no file on this computer.").arg(file.toDisplayString()));
+        return;
+    }
+    if (!QFileInfo::exists(fileName)) {
+        showErrorBox(QStringLiteral("The file \"%1\" does not exist.").arg(fileName));
+        return;
+    }
+    m_openDialog->setFileName(fileName);
+    showPictureFile(fileName); // the reader says when it is no picture
 }
 
 } // namespace tintara

@@ -40,6 +40,9 @@ public:
     void choosePaletteColour();
     // Only the first file counts, as a drop of several does.
     void openFiles(const QList<QUrl>& files);
+    // A file named on the command line: read whatever its name, and one that
+    // is missing or not on this machine is reported.
+    void openNamedFile(const QUrl& file);
     void showPictureFile(const QString& fileName);
     // A picture held in memory; name stands for it in errors.
     void showPictureBytes(const QByteArray& bytes, const QString& name);

@@ -282,6 +282,39 @@ TEST_F(PictureViewTest, DropRules)
     EXPECT_EQ(Pick(LeftHalf), colours::white);
 }
 
+TEST_F(PictureViewTest, AFileNamedOnTheCommandLineIsReadWhateverItsNameOrReportedWhenItCannotBe)
+{
+    // A picture whose name says nothing of its kind is read by its content.
+    const QString bare = Copy(QStringLiteral("quadrants.png"), QStringLiteral("no-extension"));
+    form->openNamedFile(QUrl::fromLocalFile(bare));
+    WaitForPicture();
+    ExpectQuadrants(0);
+    EXPECT_EQ(Get<OpenFileDialog>("OpenDialog1")->fileName(), bare);
+
+    const QString missing = scratch.filePath(QStringLiteral("gone.jpg"));
+    const QString notes = Write(QStringLiteral("notes.txt"), "plain text\n");
+    const struct {
+        QUrl file;
+        QString said;
+    } cases[] = {
+        {QUrl::fromLocalFile(missing), QStringLiteral("The file \"%1\" does not exist.").arg(missing)},
+        {QUrl::fromLocalFile(notes), QStringLiteral("The file \"%1\" could not be opened as a picture.").arg(notes)},
+        {QUrl(QStringLiteral("https://example.org/photo.png")),
+         QStringLiteral("\"https://example.org/photo.png\" is no file on this computer.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toString().toStdString());
+        const QImage before = View();
+        testing_support::ErrorBoxRecorder boxes;
+        form->openNamedFile(c.file);
+        WaitForPicture();
+        ASSERT_TRUE(QTest::qWaitFor([&boxes] { return !boxes.boxes.empty(); }, 10000));
+        EXPECT_EQ(boxes.boxes.size(), 1u);
+        EXPECT_TRUE(boxes.boxes.front().text.startsWith(c.said)) << boxes.boxes.front().text.toStdString();
+        EXPECT_EQ(View(), before);
+    }
+}
+
 TEST_F(PictureViewTest, OnlyTheFirstDroppedFileCountsAndOpenStartsFromIt)
 {
     const QString first = Copy(QStringLiteral("quadrants.png"), QStringLiteral("first.png"));

@@ -15,6 +15,8 @@ namespace tintara {
 SampleSaving::SampleSaving(QuestionBox& replaceQuestion, QWidget* window)
     : QObject(window), m_replaceQuestion(replaceQuestion), m_window(window), m_dialog(new SaveFileDialog(window))
 {
+    // In the order of SampleKind.
+    m_dialog->setFilter(QStringLiteral("JPEG sample|*.jpg;*.jpeg|Exact PNG sample|*.png"));
 }
 
 void SampleSaving::save(Colour colour)
@@ -27,7 +29,8 @@ void SampleSaving::save(Colour colour)
     do {
         if (!m_dialog->exec(m_window))
             return;
-        path = sampleFileName(QFile::encodeName(m_dialog->fileName()).toStdString());
+        const SampleKind kind = m_dialog->selectedFilter() == 1 ? SampleKind::Png : SampleKind::Jpeg;
+        path = sampleFileName(QFile::encodeName(m_dialog->fileName()).toStdString(), kind);
         if (path.empty())
             return; // a name that is only an extension names no file
         fileName = QFile::decodeName(QByteArray::fromStdString(path));

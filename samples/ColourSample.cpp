@@ -144,7 +144,7 @@ std::vector<unsigned char> encodeColourSample(Rgb colour, int width, int height,
     return bytes;
 }
 
-std::string sampleFileName(const std::string& chosen)
+std::string sampleFileName(const std::string& chosen, SampleKind kind)
 {
     // The file's own name, after the last '/' (npos + 1 is 0: the whole of it).
     const std::string_view name = std::string_view(chosen).substr(chosen.rfind('/') + 1);
@@ -160,7 +160,7 @@ std::string sampleFileName(const std::string& chosen)
     }
     if (name.empty())
         return {};
-    return hasExtension ? chosen : chosen + ".jpg";
+    return hasExtension ? chosen : chosen + (kind == SampleKind::Png ? ".png" : ".jpg");
 }
 
 void writeColourSample(const std::string& path, Rgb colour, const AtomicWriteOptions& options)

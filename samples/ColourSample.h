@@ -43,11 +43,15 @@ using BufferGrowth = std::function<bool(std::size_t newSize)>;
 std::vector<unsigned char> encodeColourSample(Rgb colour, int width = SampleWidth, int height = SampleHeight,
                                               const BufferGrowth& growth = {});
 
-// The name a sample is saved under: the chosen name, with ".jpg" appended
-// unless it already ends in ".jpg", ".jpeg" or ".png", in any case. Empty
-// when the chosen file name (after the last '/') is empty or only such an
-// extension, as ".jpg": then there is no name, and nothing is to be written.
-std::string sampleFileName(const std::string& chosen);
+// The kinds of sample: a JPEG, or a PNG that holds the colour exactly.
+enum class SampleKind { Jpeg, Png };
+
+// The name a sample is saved under: the chosen name, with the kind's
+// extension (".jpg" or ".png") appended unless it already ends in ".jpg",
+// ".jpeg" or ".png", in any case. Empty when the chosen file name (after the
+// last '/') is empty or only such an extension, as ".jpg": then there is no
+// name, and nothing is to be written.
+std::string sampleFileName(const std::string& chosen, SampleKind kind = SampleKind::Jpeg);
 
 // Writes a colour sample to path whole or not at all (see writeFileAtomically):
 // a PNG, exact to the byte, when path ends in ".png" in any case, else a JPEG.

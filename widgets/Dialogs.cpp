@@ -4,6 +4,8 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+
+#include <algorithm>
 #include <QFileInfo>
 
 namespace tintara {
@@ -75,15 +77,18 @@ bool SaveFileDialog::exec(QWidget* parent)
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    if (!m_filter.isEmpty()) {
+    const QStringList filters = nameFiltersOf(m_filter);
+    if (!filters.isEmpty()) {
         dialog.setOption(QFileDialog::HideNameFilterDetails);
-        dialog.setNameFilters(nameFiltersOf(m_filter));
+        dialog.setNameFilters(filters);
+        dialog.selectNameFilter(filters.value(m_selectedFilter, filters.constFirst()));
     }
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     startFrom(dialog, m_fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     m_fileName = dialog.selectedFiles().constFirst();
+    m_selectedFilter = std::max<int>(0, filters.indexOf(dialog.selectedNameFilter()));
     return true;
 }
 

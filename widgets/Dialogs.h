@@ -79,11 +79,15 @@ public:
     // As the open dialog's; empty: every file.
     QString filter() const { return m_filter; }
     void setFilter(const QString& filter) { m_filter = filter; }
+    // The filter entry chosen last, from 0; shown chosen at the next exec().
+    int selectedFilter() const { return m_selectedFilter; }
+    void setSelectedFilter(int index) { m_selectedFilter = index; }
     bool exec(QWidget* parent);
 
 private:
     QString m_fileName;
     QString m_filter;
+    int m_selectedFilter = 0;
 };
 
 // A filter of "description|patterns|..." pairs as Qt's file dialog names its

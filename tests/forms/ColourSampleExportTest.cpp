@@ -50,14 +50,16 @@ protected:
 
     // Answers the save dialog with a name in the scratch folder (or cancels),
     // recording the name it proposed.
-    void AnswerSaveDialog(std::optional<QString> name)
+    // The type chosen in the dialog: 0 a JPEG sample, 1 an exact PNG sample.
+    void AnswerSaveDialog(std::optional<QString> name, int type = 0)
     {
-        Get<SaveFileDialog>("SaveDialog1")->setAnswerer([this, name](SaveFileDialog& dialog) {
+        Get<SaveFileDialog>("SaveDialog1")->setAnswerer([this, name, type](SaveFileDialog& dialog) {
             proposed.push_back(dialog.fileName());
             // Back after No to replacing, the name still typed: the user gives up.
             if (!name || BackAfterNo(dialog))
                 return false;
             dialog.setFileName(name->startsWith('/') ? *name : folder.filePath(*name));
+            dialog.setSelectedFilter(type);
             return true;
         });
     }
@@ -121,6 +123,26 @@ TEST_F(ColourSampleExportTest, BothButtonsProposeTheColourNumber)
     EXPECT_NEAR(redOf(big), 234, 2);
     EXPECT_NEAR(greenOf(big), 49, 2);
     EXPECT_NEAR(blueOf(big), 183, 2);
+}
+
+TEST_F(ColourSampleExportTest, TheChosenTypeDecidesTheExtensionAdded)
+{
+    EXPECT_EQ(nameFiltersOf(Get<SaveFileDialog>("SaveDialog1")->filter()),
+              (QStringList{"JPEG sample (*.jpg *.jpeg)", "Exact PNG sample (*.png)"}));
+    // The type adds its extension to a bare name; a name's own extension wins.
+    const struct {
+        const char* typed;
+        int type;
+        const char* saved;
+    } cases[] = {{"sky", 1, "sky.png"}, {"sea", 0, "sea.jpg"}, {"lake.jpg", 1, "lake.jpg"}, {"pond.png", 0, "pond.png"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        AnswerSaveDialog(QString::fromLatin1(c.typed), c.type);
+        Save("Button3");
+        EXPECT_EQ(Get<SaveFileDialog>("SaveDialog1")->fileName(), folder.filePath(QString::fromLatin1(c.saved)));
+        const QByteArray bytes = Contents(QString::fromLatin1(c.saved));
+        EXPECT_EQ(bytes.startsWith("\x89PNG"), QString::fromLatin1(c.saved).endsWith(QLatin1String(".png")));
+    }
 }
 
 TEST_F(ColourSampleExportTest, JpgIsAppendedOnlyToANameWithoutAJpegOrPngExtension)

@@ -140,7 +140,7 @@ HelpDialog::HelpDialog(QWidget* owner)
     setWindowTitle(QStringLiteral("Help"));
     setFixedSize(ClientWidth, ClientHeight);
     setFont(designFont(QStringLiteral("MS Sans Serif"), 11));
-    QPalette palette = this->palette();
+    QPalette palette = designPalette();
     palette.setColor(QPalette::Window, toQColor(colours::aqua));
     setPalette(palette);
     setAutoFillBackground(true);

@@ -86,7 +86,7 @@ void MainWindow::createControls()
     setWindowIcon(QPixmap::fromImage(loadRawImage(QString::fromLatin1(design.icon), iconSize, QImage::Format_RGBA8888)));
     setFixedSize(MainWindowWidth, MainWindowHeight);
     setFont(fontOf(design.windowFont));
-    QPalette palette = this->palette();
+    QPalette palette = designPalette();
     palette.setColor(QPalette::Window, Qt::white);
     setPalette(palette);
     setAutoFillBackground(true);

@@ -2,14 +2,20 @@
 // SPDX-FileCopyrightText: 2026 The Tintara developers
 #include "ColourConversion.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QStyle>
 
 namespace tintara {
+
+QPalette designPalette()
+{
+    return QApplication::style()->standardPalette();
+}
 
 QColor toQColor(Colour colour)
 {
     if (isSystemColour(colour)) {
-        const QPalette palette = QGuiApplication::palette();
+        const QPalette palette = designPalette();
         switch (colour & 0xFF) {
         case colours::buttonFace & 0xFF: return palette.color(QPalette::Button);
         case colours::windowText & 0xFF: return palette.color(QPalette::WindowText);

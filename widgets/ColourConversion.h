@@ -9,7 +9,12 @@
 
 namespace tintara {
 
-// An RGB colour as Qt paints it; a system colour from the application's palette.
+// The colours the design's windows are drawn in, whatever the user's colour
+// scheme: the style's own light palette. A window that kept only its white
+// ground would put a dark scheme's light captions on it.
+QPalette designPalette();
+
+// An RGB colour as Qt paints it; a system colour from the design's palette.
 QColor toQColor(Colour colour);
 // The RGB colour of a Qt colour.
 Colour fromQColor(const QColor& colour);

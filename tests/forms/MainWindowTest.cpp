@@ -6,7 +6,11 @@
 #include <QApplication>
 #include <QSet>
 
+#include <QLabel>
+#include <QPushButton>
+
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -317,6 +321,79 @@ TEST_F(MainWindowTest, TabVisitsButtonsAndSlidersInDesignOrder)
         visited.push_back(QApplication::focusWidget()->objectName());
     }
     EXPECT_EQ(visited, expected);
+}
+
+} // namespace
+} // namespace tintara
+
+namespace tintara {
+namespace {
+
+// The relative luminance and contrast ratio of WCAG 2.
+double Luminance(const QColor& colour)
+{
+    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A dark colour scheme as desktops set it (Breeze Dark's colours).
+QPalette DarkScheme()
+{
+    QPalette dark;
+    const QColor window(0x20, 0x23, 0x26), view(0x14, 0x16, 0x18), button(0x29, 0x2c, 0x30), text(0xfc, 0xfc, 0xfc);
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        dark.setColor(group, QPalette::Window, window);
+        dark.setColor(group, QPalette::WindowText, text);
+        dark.setColor(group, QPalette::Base, view);
+        dark.setColor(group, QPalette::Text, text);
+        dark.setColor(group, QPalette::Button, button);
+        dark.setColor(group, QPalette::ButtonText, text);
+        dark.setColor(group, QPalette::Light, QColor(0x40, 0x44, 0x48));
+        dark.setColor(group, QPalette::Mid, QColor(0x30, 0x33, 0x36));
+        dark.setColor(group, QPalette::Dark, QColor(0x10, 0x11, 0x12));
+    }
+    return dark;
+}
+
+TEST(WindowColours, TheDesignsColoursHoldInALightAndADarkSchemeAndEveryTextIsReadable)
+{
+    const QPalette before = QApplication::palette();
+    QImage light;
+    for (const bool darkScheme : {false, true}) {
+        SCOPED_TRACE(darkScheme ? "dark" : "light");
+        if (darkScheme)
+            QApplication::setPalette(DarkScheme());
+        {
+            MainWindow form;
+            form.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+            // Every caption stands on the window's white, every button's text on its face.
+            for (const QLabel* label : form.findChildren<QLabel*>()) {
+                if (!label->isVisible() || label->text().isEmpty())
+                    continue;
+                const QColor ground = label->autoFillBackground() ? label->palette().color(QPalette::Window)
+                                                                  : form.palette().color(QPalette::Window);
+                EXPECT_GE(Contrast(label->palette().color(QPalette::WindowText), ground), 4.5)
+                    << label->objectName().toStdString() << " " << label->palette().color(QPalette::WindowText).name().toStdString() << " on " << ground.name().toStdString() << " fill " << label->autoFillBackground();
+            }
+            for (const QPushButton* button : form.findChildren<QPushButton*>())
+                EXPECT_GE(Contrast(button->palette().color(QPalette::ButtonText), button->palette().color(QPalette::Button)),
+                          4.5)
+                    << button->objectName().toStdString();
+            const QImage shown = form.grab().toImage();
+            if (darkScheme)
+                EXPECT_EQ(shown, light) << "the window looks as in the light scheme";
+            else
+                light = shown;
+        }
+        QApplication::setPalette(before);
+    }
 }
 
 } // namespace

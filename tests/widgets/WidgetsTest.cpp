@@ -262,7 +262,8 @@ TEST(ColourMimeTest, TextIsAColourOnlyWhenItNamesOne)
         {"F14E23", QColor(0xF1, 0x4E, 0x23)},
         {"rgb(99999999999, 0, 0)", std::nullopt},
         {"transparent", std::nullopt},
-        {"#80FF0000", std::nullopt}, // half transparent
+        {"#80FF0000", QColor(0x80, 0xFF, 0x00)}, // the alpha left out
+        {"color: #336699;", QColor(0x33, 0x66, 0x99)},
         {"#12345", std::nullopt},
         {"hello", std::nullopt},
         {"/tmp/x.png", std::nullopt},

@@ -243,6 +243,12 @@ void MainWindow::addColourPlace(PlaceId place, ColourPlaceWidget* widget, const 
 {
     m_display->addPlace(place, widget);
     widget->setAccessibleName(accessibleName);
+    // Every colour in reach of the keyboard: a row is one stop for Tab, its arrows move along it.
+    switch (place.kind) {
+    case Place::Swatch: m_swatchKeys.add(widget); break;
+    case Place::Paint: m_paintKeys.add(widget); break;
+    default: widget->setFocusPolicy(Qt::TabFocus); break;
+    }
     widget->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(widget, &QWidget::customContextMenuRequested, this,
             guarded([this, place, widget](QPoint at) { m_exchange->showMenu(place, widget->mapToGlobal(at)); }));

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tintara developers
 #pragma once
 
+#include "FocusGroup.h"
 #include "WindowModel.h"
 
 #include <QList>
@@ -64,6 +65,8 @@ private:
 
     // The parts in the order they are made, each using only those before it:
     // they go in the reverse order, before the window's widgets.
+    FocusGroup m_swatchKeys; // the row of swatches, one stop for Tab
+    FocusGroup m_paintKeys;  // the four paints, likewise
     WindowModel m_model;
     std::unique_ptr<ModelDisplay> m_display;
     std::unique_ptr<ModelEditor> m_editor;

@@ -39,6 +39,7 @@ void CanvasImage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), m_raster);
+    drawFocusFrame(painter);
 }
 
 void CanvasImage::mousePressEvent(QMouseEvent* event)

@@ -28,6 +28,7 @@ void ColourPanel::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     painter.fillRect(rect(), m_colour);
+    drawFocusFrame(painter);
 }
 
 } // namespace tintara

@@ -7,11 +7,15 @@
 #include <QColor>
 #include <QWidget>
 
+class QPainter;
+
 namespace tintara {
 
-// A place on a window that takes clicks: a left press and release inside it.
-// With dragging on, a press that moves beyond the drag distance drags the
-// place's colour out instead, and makes no click.
+// A place on a window that takes clicks: a left press and release inside it,
+// or Space or Enter while it has the focus. With dragging on, a press that
+// moves beyond the drag distance drags the place's colour out instead, and
+// makes no click. Shift+F10, like the Menu key, asks for its context menu.
+// Focus comes only from the keyboard, and shows as the style's focus frame.
 class ColourPlaceWidget : public QWidget {
     Q_OBJECT
 public:
@@ -25,6 +29,11 @@ signals:
     void clicked();
 
 protected:
+    // Subclasses draw the focus frame last, over their own painting.
+    void drawFocusFrame(QPainter& painter) const;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

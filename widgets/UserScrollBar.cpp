@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tintara developers
 #include "UserScrollBar.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace tintara {
@@ -15,6 +16,19 @@ UserScrollBar::UserScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent)
     // has moved and before the value follows it.
     connect(this, &QAbstractSlider::actionTriggered, this, [this] { emit userScrolled(position()); });
     connect(this, &QAbstractSlider::sliderReleased, this, [this] { emit userScrolled(position()); });
+}
+
+void UserScrollBar::keyPressEvent(QKeyEvent* event)
+{
+    // A page of a slider is one step, as the design clicks it; the keys move ten.
+    if (event->modifiers() == Qt::NoModifier && (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown)) {
+        setPageStep(PageKeySteps);
+        triggerAction(event->key() == Qt::Key_PageUp ? SliderPageStepSub : SliderPageStepAdd);
+        setPageStep(1);
+        event->accept();
+        return;
+    }
+    QScrollBar::keyPressEvent(event);
 }
 
 void UserScrollBar::setPosition(int position)

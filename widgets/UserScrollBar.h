@@ -13,6 +13,9 @@ namespace tintara {
 class UserScrollBar : public QScrollBar {
     Q_OBJECT
 public:
+    // Page Up and Page Down move the thumb this far.
+    static constexpr int PageKeySteps = 10;
+
     explicit UserScrollBar(QWidget* parent = nullptr);
 
     int position() const { return sliderPosition(); }
@@ -27,6 +30,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace tintara

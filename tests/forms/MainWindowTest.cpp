@@ -7,6 +7,8 @@
 #include <QSet>
 
 #include <QLabel>
+#include <QMenu>
+#include <QTimer>
 #include <QPushButton>
 
 #include <algorithm>
@@ -309,18 +311,102 @@ TEST_F(MainWindowTest, ASliderAfterAPickChangesOnlyTheStructure)
     EXPECT_EQ(openedOn, QColor(10, 20, 30));
 }
 
-TEST_F(MainWindowTest, TabVisitsButtonsAndSlidersInDesignOrder)
+TEST_F(MainWindowTest, TheKeyboardCarriesAColourFromASwatchToAPaintAndOpensMenus)
 {
-    const std::vector<QString> expected = {"Button1", "Button2", "Button3", "ScrollBar1", "ScrollBar2",
-                                           "ScrollBar3", "ScrollBar4", "ScrollBar5", "ScrollBar6", "Button4",
-                                           "ScrollBar7", "Button5", "Button1"};
+    const QImage before = form->grab().toImage();
+    // Tab from the last button reaches the row of swatches; Right moves along it.
+    Get("Button5")->setFocus();
+    for (int i = 0; i < 40 && QApplication::focusWidget() != Get("Panel8"); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Get("Panel8"));
+    // Only the focused place shows it: a frame inside the big swatch.
+    const QImage focused = form->grab().toImage();
+    const QRect swatch = Get("Panel8")->geometry();
+    for (int y = 0; y < before.height(); y += 3)
+        for (int x = 0; x < before.width(); x += 3)
+            if (!swatch.contains(x, y))
+                ASSERT_EQ(focused.pixel(x, y), before.pixel(x, y)) << x << ", " << y;
+    EXPECT_NE(focused.copy(swatch), before.copy(swatch));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    ASSERT_EQ(QApplication::focusWidget(), Get("Panel18"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // picks up swatch 2
+    EXPECT_TRUE(form->model().carrier().isCarrying());
+    // On to the paints, the second of them, and drop with Enter.
+    for (int i = 0; i < 40 && QApplication::focusWidget() != Get("Panel10"); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Get("Panel10"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    const QString secondPaint = QApplication::focusWidget()->objectName();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(form->model().carrier().isCarrying());
+    EXPECT_EQ(ColourOf(secondPaint.toLatin1().constData()), makeColour(0, 153, 125));
+    // Tab comes back to the row at the swatch focused last.
+    std::vector<QString> stops;
+    for (int i = 0; i < 40 && QApplication::focusWidget() != Get("Panel8"); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        stops.push_back(QApplication::focusWidget()->objectName());
+    }
+    EXPECT_NE(std::find(stops.begin(), stops.end(), QStringLiteral("Panel18")), stops.end());
+    EXPECT_EQ(std::find(stops.begin(), stops.end(), QStringLiteral("Panel8")), stops.end());
+    Get("Panel18")->setFocus(Qt::TabFocusReason);
+
+    // Shift+F10 and the Menu key open the focused place's colour menu.
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_F10, Qt::KeyboardModifiers(Qt::ShiftModifier)},
+                                         std::pair{Qt::Key_Menu, Qt::KeyboardModifiers()}}) {
+        QStringList entries;
+        QTimer::singleShot(0, [&entries] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                entries = Entries(*menu);
+                menu->close();
+            }
+        });
+        form->activateWindow();
+        Get("Panel18")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Get("Panel18"), key, modifiers);
+        ASSERT_TRUE(QTest::qWaitFor([&entries] { return !entries.isEmpty(); }, 5000)) << key;
+        EXPECT_EQ(entries.first(), QStringLiteral("Copy #00997D"));
+    }
+}
+
+TEST_F(MainWindowTest, PageUpAndDownMoveASliderByTen)
+{
+    QWidget* red = Get("ScrollBar1");
+    red->setFocus();
+    const int start = form->model().state().channels[0];
+    QTest::keyClick(red, Qt::Key_PageUp);
+    EXPECT_EQ(form->model().state().channels[0], start + 10);
+    QTest::keyClick(red, Qt::Key_PageDown);
+    QTest::keyClick(red, Qt::Key_PageDown);
+    EXPECT_EQ(form->model().state().channels[0], start - 10);
+    QTest::keyClick(red, Qt::Key_Up); // the arrows still move by one
+    EXPECT_EQ(form->model().state().channels[0], start - 9);
+}
+
+TEST_F(MainWindowTest, TabVisitsButtonsAndSlidersInDesignOrderAndEveryColourGroupOnce)
+{
+    // One whole round of Tab from OPEN.
     Get("Button1")->setFocus();
     std::vector<QString> visited = {QApplication::focusWidget()->objectName()};
-    for (std::size_t i = 1; i < expected.size(); ++i) {
+    for (int i = 0; i < 100; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (QApplication::focusWidget() == Get("Button1"))
+            break;
         visited.push_back(QApplication::focusWidget()->objectName());
     }
-    EXPECT_EQ(visited, expected);
+    // The sliders and buttons in the designed order among themselves.
+    std::vector<QString> controls;
+    std::copy_if(visited.begin(), visited.end(), std::back_inserter(controls),
+                 [](const QString& name) { return name.startsWith("Button") || name.startsWith("ScrollBar"); });
+    EXPECT_EQ(controls, (std::vector<QString>{"Button1", "Button2", "Button3", "ScrollBar1", "ScrollBar2", "ScrollBar3",
+                                              "ScrollBar4", "ScrollBar5", "ScrollBar6", "Button4", "ScrollBar7",
+                                              "Button5"}));
+    // Each colour group once: the strip, the structure and mixed colours, the swatches' row at its first, the paints at the first.
+    std::vector<QString> places;
+    std::copy_if(visited.begin(), visited.end(), std::back_inserter(places),
+                 [](const QString& name) { return !name.startsWith("Button") && !name.startsWith("ScrollBar"); });
+    std::sort(places.begin(), places.end());
+    EXPECT_EQ(places, (std::vector<QString>{"Image2", "Panel10", "Panel15", "Panel16", "Panel8"}))
+        << visited.size();
 }
 
 } // namespace

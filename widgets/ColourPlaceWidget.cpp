@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
@@ -20,7 +21,12 @@ void ColourPlaceWidget::drawFocusFrame(QPainter& painter) const
     QStyleOptionFocusRect option;
     option.initFrom(this);
     option.backgroundColor = dragColour();
+    // Only a ring along the edge: some styles tint the whole rectangle, and
+    // the colour itself must stay exact.
+    painter.save();
+    painter.setClipRegion(QRegion(rect()).subtracted(QRegion(rect().adjusted(FrameWidth, FrameWidth, -FrameWidth, -FrameWidth))));
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    painter.restore();
 }
 
 void ColourPlaceWidget::keyPressEvent(QKeyEvent* event)

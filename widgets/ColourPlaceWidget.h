@@ -29,6 +29,8 @@ signals:
     void clicked();
 
 protected:
+    // How far the focus frame reaches in from the edge.
+    static constexpr int FrameWidth = 2;
     // Subclasses draw the focus frame last, over their own painting.
     void drawFocusFrame(QPainter& painter) const;
     void keyPressEvent(QKeyEvent* event) override;

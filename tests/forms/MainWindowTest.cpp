@@ -327,6 +327,8 @@ TEST_F(MainWindowTest, TheKeyboardCarriesAColourFromASwatchToAPaintAndOpensMenus
             if (!swatch.contains(x, y))
                 ASSERT_EQ(focused.pixel(x, y), before.pixel(x, y)) << x << ", " << y;
     EXPECT_NE(focused.copy(swatch), before.copy(swatch));
+    // The frame keeps to the edge: the colour itself shows exactly.
+    EXPECT_EQ(focused.copy(swatch.adjusted(2, 2, -2, -2)), before.copy(swatch.adjusted(2, 2, -2, -2)));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     ASSERT_EQ(QApplication::focusWidget(), Get("Panel18"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // picks up swatch 2

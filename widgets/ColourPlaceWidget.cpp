@@ -4,6 +4,8 @@
 
 #include "ColourMime.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -13,6 +15,51 @@
 #include <QStyleOptionFocusRect>
 
 namespace tintara {
+namespace {
+
+// A colour place as a screen reader sees it: a widget that can be pressed and
+// whose menu can be opened, as the keyboard can.
+class ColourPlaceAccessible : public QAccessibleWidget {
+public:
+    explicit ColourPlaceAccessible(ColourPlaceWidget* place) : QAccessibleWidget(place) {}
+
+    QStringList actionNames() const override
+    {
+        return QAccessibleWidget::actionNames() << pressAction() << showMenuAction();
+    }
+    void doAction(const QString& action) override
+    {
+        auto* place = static_cast<ColourPlaceWidget*>(widget());
+        if (action == pressAction())
+            place->press();
+        else if (action == showMenuAction())
+            place->askForMenu();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface* colourPlaceAccessible(const QString& className, QObject* object)
+{
+    if (className != QLatin1String(ColourPlaceWidget::staticMetaObject.className()))
+        return nullptr;
+    return new ColourPlaceAccessible(static_cast<ColourPlaceWidget*>(object));
+}
+
+} // namespace
+
+ColourPlaceWidget::ColourPlaceWidget(QWidget* parent) : QWidget(parent)
+{
+    static const bool factoryInstalled = (QAccessible::installFactory(colourPlaceAccessible), true);
+    Q_UNUSED(factoryInstalled);
+}
+
+void ColourPlaceWidget::askForMenu()
+{
+    const QPoint centre = rect().center();
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, centre, mapToGlobal(centre));
+    QCoreApplication::sendEvent(this, &menu);
+}
 
 void ColourPlaceWidget::drawFocusFrame(QPainter& painter) const
 {
@@ -34,9 +81,7 @@ void ColourPlaceWidget::keyPressEvent(QKeyEvent* event)
     const bool menuKeys = (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) ||
                           (event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier);
     if (menuKeys) {
-        const QPoint centre = rect().center();
-        QContextMenuEvent menu(QContextMenuEvent::Keyboard, centre, mapToGlobal(centre));
-        QCoreApplication::sendEvent(this, &menu);
+        askForMenu();
         return;
     }
     switch (event->key()) {
@@ -44,7 +89,7 @@ void ColourPlaceWidget::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
-            emit clicked();
+            press();
             return;
         }
         break;

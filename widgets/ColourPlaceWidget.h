@@ -19,11 +19,15 @@ namespace tintara {
 class ColourPlaceWidget : public QWidget {
     Q_OBJECT
 public:
-    explicit ColourPlaceWidget(QWidget* parent = nullptr) : QWidget(parent) {}
+    explicit ColourPlaceWidget(QWidget* parent = nullptr);
 
     void setDragEnabled(bool enabled) { m_dragEnabled = enabled; }
     // The colour a drag takes along.
     virtual QColor dragColour() const = 0;
+
+    // What a click does, and what the Menu key does: for the keyboard and screen readers.
+    void press() { emit clicked(); }
+    void askForMenu();
 
 signals:
     void clicked();

@@ -370,6 +370,29 @@ TEST_F(MainWindowTest, TheKeyboardCarriesAColourFromASwatchToAPaintAndOpensMenus
     }
 }
 
+TEST_F(MainWindowTest, AScreenReaderCanPressAColourPlaceAndOpenItsMenu)
+{
+    QAccessibleInterface* swatch = QAccessible::queryAccessibleInterface(Get("Panel18"));
+    ASSERT_NE(swatch, nullptr);
+    QAccessibleActionInterface* actions = swatch->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    EXPECT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    EXPECT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(form->model().carrier().isCarrying());
+
+    QStringList entries;
+    QTimer::singleShot(0, [&entries] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            entries = Entries(*menu);
+            menu->close();
+        }
+    });
+    actions->doAction(QAccessibleActionInterface::showMenuAction());
+    ASSERT_TRUE(QTest::qWaitFor([&entries] { return !entries.isEmpty(); }, 5000));
+    EXPECT_EQ(entries.first(), QStringLiteral("Copy #00997D"));
+}
+
 TEST_F(MainWindowTest, PageUpAndDownMoveASliderByTen)
 {
     QWidget* red = Get("ScrollBar1");

@@ -21,7 +21,6 @@
 
 #include <QClipboard>
 #include <QDropEvent>
-#include <QFutureWatcher>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
@@ -148,19 +147,10 @@ void ColourExchange::showMenu(PlaceId place, QPoint globalPosition)
                 dropColourOn(place, fromQColor(**offered), QStringLiteral("Paste"));
         });
         pasteAction->setEnabled(false);
-        const auto takeOffer = [offered, pasteAction](const ClipboardContents& contents) {
+        readClipboard(ColourFormats, pasteAction, [offered, pasteAction](const ClipboardContents& contents) {
             *offered = offeredColour(*contents.mimeData());
             pasteAction->setEnabled(offered->has_value());
-        };
-        const QFuture<ClipboardContents> reading = readClipboard(ColourFormats);
-        if (reading.isFinished()) {
-            takeOffer(reading.result());
-        } else {
-            auto* watcher = new QFutureWatcher<ClipboardContents>(&menu);
-            connect(watcher, &QFutureWatcherBase::finished, pasteAction,
-                    guarded([watcher, takeOffer] { takeOffer(watcher->result()); }));
-            watcher->setFuture(reading);
-        }
+        });
     }
     if (entersColours)
         add(QStringLiteral("Enter colour\u2026"), [this, place] { enterColour(place); });
@@ -212,20 +202,12 @@ void ColourExchange::enterColour(std::optional<PlaceId> place)
 
 void ColourExchange::paste()
 {
-    const QFuture<ClipboardContents> reading = readClipboard(PasteFormats);
-    if (reading.isFinished()) {
-        pasteContents(reading.result());
-        return;
-    }
     // The last Ctrl+V counts: an earlier read still under way is dropped.
-    delete m_pasting;
-    m_pasting = new QFutureWatcher<ClipboardContents>(this);
-    connect(m_pasting, &QFutureWatcherBase::finished, this, guarded([this, watcher = m_pasting] {
-        watcher->deleteLater();
-        m_pasting = nullptr;
-        pasteContents(watcher->result());
-    }));
-    m_pasting->setFuture(reading);
+    const int asked = ++m_pastes;
+    readClipboard(PasteFormats, this, [this, asked](const ClipboardContents& contents) {
+        if (asked == m_pastes)
+            pasteContents(contents);
+    });
 }
 
 void ColourExchange::pasteContents(const ClipboardContents& contents)

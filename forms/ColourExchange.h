@@ -6,7 +6,6 @@
 #include "ClipboardReading.h"
 #include "WindowModel.h"
 
-#include <QFutureWatcher>
 #include <QObject>
 
 class QWidget;
@@ -68,7 +67,7 @@ private:
     QWidget* m_window;
     SaveFileDialog* m_paletteSaveDialog;
     OpenFileDialog* m_paletteOpenDialog;
-    QFutureWatcher<ClipboardContents>* m_pasting = nullptr; // a Ctrl+V waiting for the clipboard
+    int m_pastes = 0; // Ctrl+V asked so far: only the last one's read is taken
     BackgroundWriter m_writer; // palettes
 };
 

@@ -2,8 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The Tintara developers
 #include "ClipboardReading.h"
 
+#include "ErrorBox.h"
+
 #include <QBuffer>
 #include <QClipboard>
+#include <QFutureWatcher>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
@@ -271,18 +274,26 @@ std::unique_ptr<QMimeData> ClipboardContents::mimeData() const
     return data;
 }
 
-QFuture<ClipboardContents> readClipboard(const QStringList& patterns)
+void readClipboard(const QStringList& patterns, QObject* context,
+                   std::function<void(const ClipboardContents& contents)> then)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb") ||
-        QGuiApplication::clipboard()->ownsClipboard())
-        return QtFuture::makeReadyFuture(readQtClipboard(patterns));
+        QGuiApplication::clipboard()->ownsClipboard()) {
+        then(readQtClipboard(patterns));
+        return;
+    }
     // Threads of their own: a read may wait a second, which Qt's global pool
     // (the loupe, Mix from the paints) should not.
     static QThreadPool readers;
-    return QtConcurrent::run(&readers, [patterns] {
+    auto* watcher = new QFutureWatcher<ClipboardContents>(context); // goes with the context
+    QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, guarded([watcher, then = std::move(then)] {
+        watcher->deleteLater();
+        then(watcher->result());
+    }));
+    watcher->setFuture(QtConcurrent::run(&readers, [patterns] {
         X11Clipboard clipboard;
         return clipboard.usable() ? clipboard.read(patterns) : ClipboardContents{false, {}};
-    });
+    }));
 }
 
 } // namespace tintara

@@ -3,15 +3,16 @@
 #pragma once
 
 #include <QByteArray>
-#include <QFuture>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
 
 class QMimeData;
+class QObject;
 
 namespace tintara {
 
@@ -31,10 +32,12 @@ struct ClipboardContents {
 
 // Reads the clipboard without ever waiting on the program that owns it: of
 // each pattern, the first format offered ("image/*" takes the first picture
-// format, "text/plain" text in any charset). On X11 the clipboard is read on
-// a thread and a connection of its own, and a read gives up when the owner
+// format, "text/plain" text in any charset), handed to `then` on the GUI
+// thread unless context is gone by then. On X11 the clipboard is read on a
+// thread and a connection of its own, and a read gives up when the owner
 // stays silent; elsewhere, and when this program owns the clipboard, Qt's
-// clipboard is read at once and the future is already finished.
-QFuture<ClipboardContents> readClipboard(const QStringList& patterns);
+// clipboard is read and `then` called before this returns.
+void readClipboard(const QStringList& patterns, QObject* context,
+                   std::function<void(const ClipboardContents& contents)> then);
 
 } // namespace tintara

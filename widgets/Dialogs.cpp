@@ -4,9 +4,9 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 
 #include <algorithm>
-#include <QFileInfo>
 
 namespace tintara {
 

@@ -221,6 +221,9 @@ TEST(LoupeTest, CoarsePixelsShowUntilTheNewestExactOnesArriveAndAPickWaitsForThe
     OpenLoupe open(source, {10, 10});
     EXPECT_TRUE(open.loupe.isBusy());
     EXPECT_EQ(open.loupe.sampleColour(), makeColour(128, 128, 128)) << "the coarse stand-in is shown";
+    // The first read has taken its number before the second is asked: on a
+    // loaded machine the second's thread could otherwise start first.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return source->asked() == 1; }));
     QTest::keyClick(&open.loupe, Qt::Key_Right); // a second request, for 11, 10
     ASSERT_TRUE(QTest::qWaitFor([&] { return source->asked() == 2; }));
     QTest::keyClick(&open.loupe, Qt::Key_Return);

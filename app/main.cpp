@@ -5,6 +5,7 @@
 #include "MainWindow.h"
 #include "ReadingPool.h"
 #include "TerminationSignals.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -25,12 +26,13 @@ namespace {
 // The command line: "Open with" in a file manager passes a picture's path or address.
 void describeArguments(QCommandLineParser& arguments)
 {
-    arguments.setApplicationDescription(QStringLiteral("Compose colours, mix paints and pick colours from photos."));
+    arguments.setApplicationDescription(
+        QCoreApplication::translate("main", "Compose colours, mix paints and pick colours from photos."));
     arguments.addHelpOption();
     arguments.addVersionOption();
     arguments.addPositionalArgument(QStringLiteral("picture"),
-                                    QStringLiteral("A picture to show: a file or a file: address."),
-                                    QStringLiteral("[picture]"));
+                                    QCoreApplication::translate("main", "A picture to show: a file or a file: address."),
+                                    QCoreApplication::translate("main", "[picture]"));
 }
 
 // Whether the command line asks only to be told about the program, which
@@ -57,6 +59,7 @@ int main(int argc, char** argv)
     if (asksForTextOnly(argc, argv)) {
         QCoreApplication application(argc, argv);
         setIdentity();
+        tintara::installTranslations(application);
         QCommandLineParser arguments;
         describeArguments(arguments);
         arguments.process(application); // prints and exits
@@ -69,6 +72,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     fontconfig.join();
     setIdentity();
+    tintara::installTranslations(application);
     // On Wayland the window is matched to its desktop entry, and so its icon and
     // name in the shell, by this identifier.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.tintara.Tintara"));
@@ -81,7 +85,8 @@ int main(int argc, char** argv)
         form = std::make_unique<tintara::MainWindow>();
         form->keepColoursIn(tintara::KeptColoursFile::defaultFolder());
     } catch (const std::exception& e) {
-        QMessageBox::critical(nullptr, QStringLiteral("Application Error"), tintara::errorBoxText(QString::fromUtf8(e.what())));
+        QMessageBox::critical(nullptr, QCoreApplication::translate("main", "Application Error"),
+                              tintara::errorBoxText(QString::fromUtf8(e.what())));
         return 1;
     }
     form->show();

@@ -89,10 +89,4 @@ std::string oklchText(Colour colour)
     return "oklch(" + decimalText(lab.L * 100, 2) + "% " + chroma + " " + hue + ")";
 }
 
-std::string spokenColourText(Colour colour)
-{
-    return hexText(colour) + ", red " + std::to_string(redOf(colour)) + ", green " + std::to_string(greenOf(colour)) +
-           ", blue " + std::to_string(blueOf(colour));
-}
-
 } // namespace tintara

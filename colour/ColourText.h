@@ -25,14 +25,43 @@ std::string hslText(Colour colour);
 // colour without chroma has hue 0, as CSS writes white: "oklch(100% 0 0)".
 std::string oklchText(Colour colour);
 
-// "#CE7FFB, red 206, green 127, blue 251": what a screen reader says of a colour place.
-std::string spokenColourText(Colour colour);
+// Why a text names no colour. The window words each, with the piece of text
+// it is about and, where one is told, a count.
+enum class ColourRefusal {
+    None,
+    EmptyText,
+    NotAColour,          // piece: the text
+    Transparent,
+    NotHexDigits,        // piece: the text
+    HexDigitCount,       // piece: the text; count: its digits
+    NotANumber,          // piece: the value
+    ChannelRange,        // piece: the value, not from 0 to 255
+    ChannelPercentRange, // piece: the value, not from 0% to 100%
+    NotAHue,             // piece: the value
+    SaturationRange,     // piece: the value
+    LightnessRange,      // piece: the value
+    ChromaRange,         // piece: the value
+    NotAnOpacity,        // piece: the value
+    MissingValue,        // between two commas
+    MixedSeparators,     // commas and spaces both
+    OneOpacity,          // not one value after the '/'
+    NoClosingBracket,    // piece: the text
+    TextAfterBracket,    // piece: the text up to its ')'
+    OklchCommas,
+    RgbValueCount,       // piece: the text; count: its values
+    HslValueCount,       // piece: the text; count: its values
+    OklchValueCount,     // piece: the text; count: its values
+    OutsideSrgb,         // piece: the text
+};
 
-// What a colour text names: the colour, or why the text names none, in a
-// sentence for the user ("300 is not a channel value from 0 to 255").
+// What a colour text names: the colour, or why the text names none. A piece
+// is cut short, between UTF-8 characters, when long (a whole page may come
+// from the clipboard).
 struct ColourTextResult {
     std::optional<Colour> colour;
-    std::string reason; // empty when there is a colour
+    ColourRefusal refusal = ColourRefusal::None;
+    std::string piece;
+    long long count = 0;
 };
 
 // Reads the colour texts that CSS and design tools write, white space around

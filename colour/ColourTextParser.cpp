@@ -19,7 +19,9 @@ namespace {
 
 // Why a text names no colour; thrown and caught within this file only.
 struct Refusal {
-    std::string reason;
+    ColourRefusal why;
+    std::string piece = {};
+    long long count = 0;
 };
 
 bool isBlank(char c)
@@ -76,11 +78,6 @@ std::string shortened(std::string_view text)
     return std::string(text.substr(0, cut)) + "\u2026";
 }
 
-std::string quoted(std::string_view text)
-{
-    return "\"" + shortened(text) + "\"";
-}
-
 // The nearest integer, halves rounded up, as browsers round channels.
 int roundedChannel(double value)
 {
@@ -109,11 +106,10 @@ Colour hashHexColour(std::string_view text)
 {
     const std::string_view digits = text.substr(1);
     if (!onlyHexDigits(digits))
-        throw Refusal{quoted(text) + " is not a hex colour: only the digits 0 to 9 and A to F follow #"};
+        throw Refusal{ColourRefusal::NotHexDigits, shortened(text)};
     // 4 and 8 digits carry an alpha last, which no place can show: it is left out.
     if (digits.size() != 3 && digits.size() != 4 && digits.size() != 6 && digits.size() != 8)
-        throw Refusal{quoted(text) + " is not a hex colour: it has " + std::to_string(digits.size()) +
-                      " digits, not 3, 4, 6 or 8"};
+        throw Refusal{ColourRefusal::HexDigitCount, shortened(text), static_cast<long long>(digits.size())};
     return hexColour(digits.substr(0, digits.size() < 6 ? 3 : 6));
 }
 
@@ -132,7 +128,7 @@ Quantity quantityOf(std::string_view token)
     const bool numeric = !magnitude.empty() && (isDigit(magnitude[0]) ||
                                                 (magnitude[0] == '.' && magnitude.size() > 1 && isDigit(magnitude[1])));
     if (!numeric)
-        throw Refusal{quoted(token) + " is not a number"};
+        throw Refusal{ColourRefusal::NotANumber, shortened(token)};
     double value = 0;
     const char* end = number.data() + number.size();
     const auto [next, error] = std::from_chars(number.data(), end, value);
@@ -142,7 +138,7 @@ Quantity quantityOf(std::string_view token)
         const bool tiny = digits.find("e-") != std::string_view::npos || digits.find("E-") != std::string_view::npos;
         value = std::copysign(tiny ? 0.0 : HUGE_VAL, number.starts_with('-') ? -1.0 : 1.0);
     } else if (error != std::errc()) {
-        throw Refusal{quoted(token) + " is not a number"};
+        throw Refusal{ColourRefusal::NotANumber, shortened(token)};
     }
     return {value, std::string_view(next, static_cast<std::size_t>(end - next))};
 }
@@ -159,11 +155,11 @@ int rgbChannel(std::string_view token)
     const Quantity q = quantityOf(token);
     if (q.unit == "%") {
         if (!(q.value >= 0 && q.value <= 100))
-            throw Refusal{shortened(token) + " is not a channel value from 0% to 100%"};
+            throw Refusal{ColourRefusal::ChannelPercentRange, shortened(token)};
         return roundedChannel(q.value * 255 / 100);
     }
     if (!q.unit.empty() || !(q.value >= 0 && q.value <= 255))
-        throw Refusal{shortened(token) + " is not a channel value from 0 to 255"};
+        throw Refusal{ColourRefusal::ChannelRange, shortened(token)};
     return roundedChannel(q.value);
 }
 
@@ -186,17 +182,17 @@ double hueDegrees(std::string_view token)
         const double turned = std::fmod(degrees, 360);
         return turned < 0 ? turned + 360 : turned;
     }
-    throw Refusal{shortened(token) + " is not a hue: write degrees, as 120 or 120deg"};
+    throw Refusal{ColourRefusal::NotAHue, shortened(token)};
 }
 
 // A percentage from 0% to 100% as a fraction; a plain number counts as percent.
-double fraction(std::string_view token, const char* what)
+double fraction(std::string_view token, ColourRefusal outOfRange)
 {
     if (isNone(token))
         return 0;
     const Quantity q = quantityOf(token);
     if ((q.unit != "%" && !q.unit.empty()) || !(q.value >= 0 && q.value <= 100))
-        throw Refusal{shortened(token) + " is not a " + what + " from 0% to 100%"};
+        throw Refusal{outOfRange, shortened(token)};
     return q.value / 100;
 }
 
@@ -206,7 +202,7 @@ void checkOpacity(std::string_view token)
         return;
     const Quantity q = quantityOf(token);
     if (q.unit != "%" && !q.unit.empty())
-        throw Refusal{shortened(token) + " is not an opacity"};
+        throw Refusal{ColourRefusal::NotAnOpacity, shortened(token)};
 }
 
 // The values inside the brackets: all separated by commas, or all by white
@@ -239,10 +235,10 @@ Arguments argumentsOf(std::string_view inside)
             const std::size_t comma = inside.find(',');
             const std::string_view value = trimmed(inside.substr(0, comma));
             if (value.empty())
-                throw Refusal{"A value is missing between two commas"};
+                throw Refusal{ColourRefusal::MissingValue};
             for (const char c : value)
                 if (isBlank(c) || c == '/')
-                    throw Refusal{"Values are separated by commas or by spaces, not by both"};
+                    throw Refusal{ColourRefusal::MixedSeparators};
             arguments.values.push_back(value);
             if (comma == std::string_view::npos)
                 break;
@@ -259,7 +255,7 @@ Arguments argumentsOf(std::string_view inside)
     if (slash != std::string_view::npos) {
         const std::vector<std::string_view> after = blankSeparated(inside.substr(slash + 1));
         if (after.size() != 1)
-            throw Refusal{"One opacity follows the \"/\""};
+            throw Refusal{ColourRefusal::OneOpacity};
         arguments.opacity = after[0];
     }
     return arguments;
@@ -274,8 +270,8 @@ Colour rgbColour(const Arguments& arguments)
 Colour hslColour(const Arguments& arguments)
 {
     const double hue = hueDegrees(arguments.values[0]);
-    const double saturation = fraction(arguments.values[1], "saturation");
-    const double lightness = fraction(arguments.values[2], "lightness");
+    const double saturation = fraction(arguments.values[1], ColourRefusal::SaturationRange);
+    const double lightness = fraction(arguments.values[2], ColourRefusal::LightnessRange);
     // The conversion as CSS writes it, each channel from its own phase of the hue.
     const auto channel = [&](double phase) {
         const double k = std::fmod(phase + hue / 30, 12);
@@ -293,7 +289,7 @@ Colour oklchColour(std::string_view text, const Arguments& arguments)
         const Quantity q = quantityOf(lightnessToken);
         const double limit = q.unit == "%" ? 100 : 1;
         if ((q.unit != "%" && !q.unit.empty()) || !(q.value >= 0 && q.value <= limit))
-            throw Refusal{shortened(lightnessToken) + " is not a lightness from 0% to 100%"};
+            throw Refusal{ColourRefusal::LightnessRange, shortened(lightnessToken)};
         lightness = q.value / limit;
     }
     const std::string_view chromaToken = arguments.values[1];
@@ -301,7 +297,7 @@ Colour oklchColour(std::string_view text, const Arguments& arguments)
     if (!isNone(chromaToken)) {
         const Quantity q = quantityOf(chromaToken);
         if ((q.unit != "%" && !q.unit.empty()) || !(q.value >= 0) || !std::isfinite(q.value))
-            throw Refusal{shortened(chromaToken) + " is not a chroma: it is 0 or more"};
+            throw Refusal{ColourRefusal::ChromaRange, shortened(chromaToken)};
         chroma = q.unit == "%" ? q.value * 0.4 / 100 : q.value; // 100% is 0.4
     }
     const double hue = hueDegrees(arguments.values[2]) * std::numbers::pi / 180;
@@ -314,7 +310,7 @@ Colour oklchColour(std::string_view text, const Arguments& arguments)
     int rgb[3];
     for (int i = 0; i < 3; ++i) {
         if (!(channels[i] >= -Hair && channels[i] <= 1 + Hair))
-            throw Refusal{quoted(text) + " lies outside the sRGB colours that a place can show"};
+            throw Refusal{ColourRefusal::OutsideSrgb, shortened(text)};
         rgb[i] = std::clamp(roundedChannel(channels[i] * 255), 0, 255);
     }
     return makeColour(rgb[0], rgb[1], rgb[2]);
@@ -326,31 +322,30 @@ Colour functionalColour(std::string_view text, std::size_t open)
     const struct {
         std::string_view name;
         Kind kind;
-        const char* values;
+        ColourRefusal valueCount;
     } functions[] = {
-        {"rgb", Kind::Rgb, "red, green and blue"},
-        {"rgba", Kind::Rgb, "red, green and blue"},
-        {"hsl", Kind::Hsl, "hue, saturation and lightness"},
-        {"hsla", Kind::Hsl, "hue, saturation and lightness"},
-        {"oklch", Kind::Oklch, "lightness, chroma and hue"},
+        {"rgb", Kind::Rgb, ColourRefusal::RgbValueCount},
+        {"rgba", Kind::Rgb, ColourRefusal::RgbValueCount},
+        {"hsl", Kind::Hsl, ColourRefusal::HslValueCount},
+        {"hsla", Kind::Hsl, ColourRefusal::HslValueCount},
+        {"oklch", Kind::Oklch, ColourRefusal::OklchValueCount},
     };
     const std::string_view name = text.substr(0, open);
     const auto* function = std::find_if(std::begin(functions), std::end(functions),
                                         [&](const auto& f) { return sameIgnoringCase(name, f.name); });
     if (function == std::end(functions))
-        throw Refusal{"Not a colour: " + quoted(text)};
+        throw Refusal{ColourRefusal::NotAColour, shortened(text)};
     const std::size_t close = text.find(')', open);
     if (close == std::string_view::npos)
-        throw Refusal{quoted(text) + " lacks its closing \")\""};
+        throw Refusal{ColourRefusal::NoClosingBracket, shortened(text)};
     if (close + 1 != text.size())
-        throw Refusal{"Nothing may follow the \")\" of " + quoted(text.substr(0, close + 1))};
+        throw Refusal{ColourRefusal::TextAfterBracket, shortened(text.substr(0, close + 1))};
     const std::string_view inside = text.substr(open + 1, close - open - 1);
     if (function->kind == Kind::Oklch && inside.find(',') != std::string_view::npos)
-        throw Refusal{"oklch() takes its values separated by spaces, not by commas"};
+        throw Refusal{ColourRefusal::OklchCommas};
     const Arguments arguments = argumentsOf(inside);
     if (arguments.values.size() != 3)
-        throw Refusal{quoted(text) + " holds " + std::to_string(arguments.values.size()) + " values, not " +
-                      function->values};
+        throw Refusal{function->valueCount, shortened(text), static_cast<long long>(arguments.values.size())};
     if (arguments.opacity)
         checkOpacity(*arguments.opacity);
     switch (function->kind) {
@@ -367,7 +362,7 @@ Colour functionalColour(std::string_view text, std::size_t open)
 Colour colourOf(std::string_view text)
 {
     if (text.empty())
-        throw Refusal{"The text is empty"};
+        throw Refusal{ColourRefusal::EmptyText};
     if (text.starts_with('#'))
         return hashHexColour(text);
     if (const std::size_t open = text.find('('); open != std::string_view::npos)
@@ -377,8 +372,8 @@ Colour colourOf(std::string_view text)
     if (const std::optional<Colour> named = cssNamedColour(text))
         return *named;
     if (sameIgnoringCase(text, "transparent"))
-        throw Refusal{"Transparent is no colour that a place can show"};
-    throw Refusal{"Not a colour: " + quoted(text)};
+        throw Refusal{ColourRefusal::Transparent};
+    throw Refusal{ColourRefusal::NotAColour, shortened(text)};
 }
 
 // The value of a CSS declaration ("color: #336699;", "--accent: red"), or
@@ -405,9 +400,9 @@ std::string_view declaredValue(std::string_view text)
 ColourTextResult parseColourText(std::string_view text)
 {
     try {
-        return {colourOf(declaredValue(trimmed(text))), {}};
+        return {colourOf(declaredValue(trimmed(text)))};
     } catch (const Refusal& refusal) {
-        return {std::nullopt, refusal.reason};
+        return {std::nullopt, refusal.why, refusal.piece, refusal.count};
     }
 }
 

@@ -45,24 +45,24 @@ std::string shown(std::string_view word)
 }
 
 // The channel value of a word; throws naming the line and the word.
-int channelOf(std::string_view word, int lineNumber, const char* channelName)
+int channelOf(std::string_view word, int lineNumber, int channel)
 {
     if (word.empty())
-        throw PaletteFormatError(lineNumber, std::string("the ") + channelName + " value is missing");
-    int channel = 0;
+        throw PaletteFormatError({PaletteFault::MissingValue, lineNumber, channel});
+    int value = 0;
     const char* end = word.data() + word.size();
-    const auto [next, error] = std::from_chars(word.data(), end, channel);
+    const auto [next, error] = std::from_chars(word.data(), end, value);
     if (next != end || error == std::errc::invalid_argument)
-        throw PaletteFormatError(lineNumber, "\"" + shown(word) + "\" is not a number");
-    if (error != std::errc() || channel < 0 || channel > 255)
-        throw PaletteFormatError(lineNumber, shown(word) + " is not a channel value from 0 to 255");
-    return channel;
+        throw PaletteFormatError({PaletteFault::NotANumber, lineNumber, channel, shown(word)});
+    if (error != std::errc() || value < 0 || value > 255)
+        throw PaletteFormatError({PaletteFault::ChannelRange, lineNumber, channel, shown(word)});
+    return value;
 }
 
 } // namespace
 
-PaletteFormatError::PaletteFormatError(int line, const std::string& reason)
-    : std::runtime_error(line == 0 ? reason : "Line " + std::to_string(line) + ": " + reason), m_line(line)
+PaletteFormatError::PaletteFormatError(PaletteFault fault)
+    : std::runtime_error("not a GIMP palette, at line " + std::to_string(fault.line)), m_fault(std::move(fault))
 {
 }
 
@@ -88,16 +88,16 @@ std::vector<PaletteEntry> parsePaletteEntries(std::string_view text)
         ++lineNumber;
         if (first) {
             if (line != "GIMP Palette")
-                throw PaletteFormatError(0, "It is not a GIMP palette");
+                throw PaletteFormatError({PaletteFault::NotAPalette});
             first = false;
             continue;
         }
         if (line.empty() || line.starts_with('#') || line.starts_with("Name:") || line.starts_with("Columns:"))
             continue;
         std::string_view rest = line;
-        const int red = channelOf(nextWord(rest), lineNumber, "red");
-        const int green = channelOf(nextWord(rest), lineNumber, "green");
-        const int blue = channelOf(nextWord(rest), lineNumber, "blue");
+        const int red = channelOf(nextWord(rest), lineNumber, 0);
+        const int green = channelOf(nextWord(rest), lineNumber, 1);
+        const int blue = channelOf(nextWord(rest), lineNumber, 2);
         const Colour colour = makeColour(red, green, blue);
         std::string name(trimmed(rest));
         const std::string own = hexText(colour);

@@ -16,18 +16,31 @@ namespace tintara {
 // starting with '#', then one colour a line as three numbers from 0 to 255
 // and an optional name.
 
+// What keeps a text from being such a palette, for the window to word.
+struct PaletteFault {
+    enum Kind {
+        NotAPalette, // line 0: no "GIMP Palette" first
+        MissingValue, // channel: which one (0 red, 1 green, 2 blue)
+        NotANumber,   // word: what stands there
+        ChannelRange, // word: the number, not from 0 to 255
+    };
+    Kind kind = NotAPalette;
+    int line = 0;
+    int channel = 0;
+    std::string word; // cut short when long: the file may be anything
+
+    bool operator==(const PaletteFault&) const = default;
+};
+
 // A text that is no such palette, or one with a line that holds no colour.
 // The caller names the file.
 class PaletteFormatError : public std::runtime_error {
 public:
-    // Line 0: the text is no GIMP palette at all. Otherwise the line and why
-    // it holds no colour; what() says both: "Line 4: 300 is not a channel
-    // value from 0 to 255".
-    PaletteFormatError(int line, const std::string& reason);
-    int line() const { return m_line; }
+    explicit PaletteFormatError(PaletteFault fault);
+    const PaletteFault& fault() const { return m_fault; }
 
 private:
-    int m_line;
+    PaletteFault m_fault;
 };
 
 // A colour of a palette with the name it goes by there; empty when it has

@@ -49,9 +49,9 @@ std::string numberText(double value)
     return std::string(buffer.data(), written.ptr);
 }
 
-[[noreturn]] void damaged(const std::string& why)
+[[noreturn]] void damaged(KeptDamage::Kind kind, std::string key = {}, long long number = 0)
 {
-    throw KeptColoursError(why);
+    throw KeptColoursError({kind, std::move(key), number, {}});
 }
 
 Colour readColour(std::istringstream& words, const std::string& key)
@@ -60,7 +60,7 @@ Colour readColour(std::istringstream& words, const std::string& key)
     words >> word;
     const std::optional<Colour> colour = colourFromWord(word);
     if (!colour)
-        damaged("The " + key + " holds no colour");
+        damaged(KeptDamage::NoColour, key);
     return *colour;
 }
 
@@ -68,11 +68,16 @@ int readNumber(std::istringstream& words, const std::string& key, int last)
 {
     int value = -1;
     if (!(words >> value) || value < 0 || value > last)
-        damaged("The " + key + " holds no number from 0 to " + std::to_string(last));
+        damaged(KeptDamage::NoNumber, key, last);
     return value;
 }
 
 } // namespace
+
+KeptColoursError::KeptColoursError(KeptDamage damage)
+    : std::runtime_error("the kept colours are damaged"), m_damage(std::move(damage))
+{
+}
 
 std::string keptColoursText(const WindowState& state)
 {
@@ -100,10 +105,10 @@ WindowState parseKeptColours(std::string_view text)
     try {
         swatches = parsePaletteEntries(text);
     } catch (const PaletteFormatError& e) {
-        damaged(e.what());
+        throw KeptColoursError({KeptDamage::Palette, {}, 0, e.fault()});
     }
     if (swatches.size() != SwatchCount)
-        damaged("It holds " + std::to_string(swatches.size()) + " swatches instead of " + std::to_string(SwatchCount));
+        damaged(KeptDamage::SwatchCount, {}, static_cast<long long>(swatches.size()));
 
     WindowState state;
     for (int i = 0; i < SwatchCount; ++i) {
@@ -132,7 +137,7 @@ WindowState parseKeptColours(std::string_view text)
             words >> word;
             const auto found = std::find(std::begin(MixingWords), std::end(MixingWords), word);
             if (found == std::end(MixingWords))
-                damaged("The mixing is neither light nor paint");
+                damaged(KeptDamage::NoMixing);
             state.mixing = static_cast<MixingModel>(found - std::begin(MixingWords));
         } else if (key == "mixed") {
             state.mixed = readColour(words, key);
@@ -140,7 +145,7 @@ WindowState parseKeptColours(std::string_view text)
         } else if (key == "paint") {
             const int k = readNumber(words, "paint", PaintMixer::SlotCount);
             if (k < 1)
-                damaged("Paint 0 does not exist");
+                damaged(KeptDamage::NoSuchPaint);
             std::string shareWord, barWord;
             const Colour colour = readColour(words, "paint");
             words >> shareWord;
@@ -148,7 +153,7 @@ WindowState parseKeptColours(std::string_view text)
             words >> barWord;
             const Colour bar = readColour(words, "bar");
             if (shareWord != "share" || barWord != "bar")
-                damaged("Paint " + std::to_string(k) + " is written wrongly");
+                damaged(KeptDamage::PaintWrittenWrongly, {}, k);
             // Files from before strengths have none: a paint of strength 1.
             if (std::string strengthWord; words >> strengthWord) {
                 std::string number;
@@ -157,13 +162,13 @@ WindowState parseKeptColours(std::string_view text)
                 const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), strength);
                 if (strengthWord != "strength" || error != std::errc() || end != number.data() + number.size() ||
                     !(strength >= MinStrength && strength <= MaxStrength))
-                    damaged("Paint " + std::to_string(k) + " holds no strength from 0.1 to 10");
+                    damaged(KeptDamage::PaintStrength, {}, k);
                 state.strengths[k - 1] = strength;
             }
             // The name it came with, to the end of the line.
             if (std::string nameWord; words >> nameWord) {
                 if (nameWord != "name")
-                    damaged("Paint " + std::to_string(k) + " is written wrongly");
+                    damaged(KeptDamage::PaintWrittenWrongly, {}, k);
                 std::getline(words >> std::ws, state.paintNames[k - 1]);
             }
             paints[k - 1] = {colour, share};
@@ -172,7 +177,7 @@ WindowState parseKeptColours(std::string_view text)
         }
     }
     if (!seen.all())
-        damaged("Some of the window's colours are missing");
+        damaged(KeptDamage::Missing);
     state.mixer = PaintMixer(paints);
     return state;
 }

@@ -4,10 +4,8 @@
 
 #include "ColourDifference.h"
 #include "CssColourNames.h"
-#include "MixSolutionText.h"
 
 #include <algorithm>
-#include <cctype>
 #include <numeric>
 #include <tuple>
 #include <vector>
@@ -52,38 +50,22 @@ MixRecipe simplestRecipe(const PaintSet& paints, Colour target, const MixSolutio
     return {std::get<2>(*chosen), difference(*chosen), optimum.withinReach};
 }
 
-std::array<std::string, 4> paintNames(const FourPaints& paints, const std::array<std::string, 4>& given)
+std::array<PaintName, 4> paintNames(const FourPaints& paints, const std::array<std::string, 4>& given)
 {
-    std::array<std::string, 4> names;
-    for (int k = 0; k < 4; ++k) {
-        names[k] = given[k].empty() ? nearestCssName(paints[k]) : given[k];
-        if (given[k].empty() && !names[k].empty())
-            names[k][0] = static_cast<char>(std::toupper(static_cast<unsigned char>(names[k][0])));
-    }
-    std::array<std::string, 4> told = names;
+    std::array<PaintName, 4> names;
     for (int k = 0; k < 4; ++k)
-        if (std::count(names.begin(), names.end(), names[k]) > 1)
-            told[k] += " (paint " + std::to_string(k + 1) + ")";
-    return told;
+        names[k] = given[k].empty() ? PaintName{nearestCssName(paints[k]), true} : PaintName{given[k], false};
+    return names;
 }
 
-std::string recipeText(const MixRecipe& recipe, const std::array<std::string, 4>& names, Wording wording)
+std::vector<int> recipeOrder(const MixRecipe& recipe)
 {
-    std::array<int, 4> order{0, 1, 2, 3};
+    std::vector<int> order;
+    for (int k = 0; k < 4; ++k)
+        if (recipe.parts[k] > 0)
+            order.push_back(k);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return recipe.parts[a] > recipe.parts[b]; });
-    std::string text;
-    for (int k : order) {
-        if (recipe.parts[k] == 0)
-            continue;
-        if (!text.empty())
-            text += ", ";
-        const char* parts = wording != Wording::Full ? " " : recipe.parts[k] == 1 ? " part " : " parts ";
-        text += std::to_string(recipe.parts[k]) + parts + names[k];
-    }
-    std::string difference = differenceText(recipe.deltaE, recipe.withinReach);
-    if (wording == Wording::Shortest)
-        difference = difference.substr(0, difference.find(','));
-    return text + ": " + difference;
+    return order;
 }
 
 } // namespace tintara

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace tintara {
 
@@ -29,16 +30,18 @@ MixRecipe simplestRecipe(const PaintSet& paints, Colour target, const MixSolutio
 // sliders go, so that the design's weight of a 0 share counts least.
 FourShares sharesOfRecipe(const FourShares& parts);
 
-// The names the paints go by in a recipe: the name each came with, else
-// its nearest CSS colour name, capitalised; two paints of one name are told
-// apart by their numbers ("Yellow (paint 2)").
-std::array<std::string, 4> paintNames(const FourPaints& paints, const std::array<std::string, 4>& given = {});
+// The name a paint goes by in a recipe: the name it came with, else its
+// nearest CSS colour name, which the window words in the user's language.
+struct PaintName {
+    std::string name;
+    bool cssName = false;
 
-// "2 parts Yellow, 1 part Blue: ΔE 1.8, hardly visible", the most parts
-// first; shorter, "2 Yellow, 1 Blue: ΔE 1.8, hardly visible"; shortest,
-// "2 Yellow, 1 Blue: ΔE 1.8".
-enum class Wording { Full, Short, Shortest };
-std::string recipeText(const MixRecipe& recipe, const std::array<std::string, 4>& names,
-                       Wording wording = Wording::Full);
+    bool operator==(const PaintName&) const = default;
+};
+std::array<PaintName, 4> paintNames(const FourPaints& paints, const std::array<std::string, 4>& given = {});
+
+// The paints a recipe asks for, by index, the most parts first, and in slot
+// order among equals: "2 parts Yellow, 1 part Blue".
+std::vector<int> recipeOrder(const MixRecipe& recipe);
 
 } // namespace tintara

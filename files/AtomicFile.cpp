@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Tintara developers
 #include "AtomicFile.h"
 
+#include <QCoreApplication>
+
 // Not QSaveFile: on replacing a file, Qt 6.4 links its temporary at
 // "<target>.XXXXXX", which does not fit beside a name or a path near the
 // system's limits, and it goes on to the rename when the flush to disk fails.
@@ -40,19 +42,32 @@ std::string fullPath(const std::string& path)
 
 // A create failure is one where the target's place could not be made; a write
 // failure one where the file itself refused or the bytes did not get through.
-[[noreturn]] void fail(const char* what, const std::string& path, const std::string& reason)
+enum class Failure { Create, Write };
+
+[[noreturn]] void fail(Failure failure, const std::string& path, const QString& reason)
 {
-    throw std::runtime_error(std::string(what) + " \"" + fullPath(path) + "\". " + reason);
+    const char* sentence = failure == Failure::Create
+                               ? QT_TRANSLATE_NOOP("AtomicFile", "Cannot create file \"%1\". %2")
+                               : QT_TRANSLATE_NOOP("AtomicFile", "Cannot write file \"%1\". %2");
+    throw std::runtime_error(QCoreApplication::translate("AtomicFile", sentence)
+                                 .arg(QString::fromStdString(fullPath(path)), reason)
+                                 .toStdString());
+}
+
+// The system's words for an error number, in the user's language.
+QString errorText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 [[noreturn]] void failCreate(const std::string& path, int error)
 {
-    fail("Cannot create file", path, std::strerror(error));
+    fail(Failure::Create, path, errorText(error));
 }
 
 [[noreturn]] void failWrite(const std::string& path, int error)
 {
-    fail("Cannot write file", path, std::strerror(error));
+    fail(Failure::Write, path, errorText(error));
 }
 
 class FileDescriptor {
@@ -414,8 +429,10 @@ void takeOverOwnerAndMode(int fd, const struct stat& old, const std::string& pat
     struct stat now;
     if (::fstat(fd, &now) != 0)
         failWrite(path, errno);
-    if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) && ::fchown(fd, old.st_uid, old.st_gid) != 0)
-        fail("Cannot write file", path, std::string("Its owner and group cannot be kept: ") + std::strerror(errno));
+    if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) && ::fchown(fd, old.st_uid, old.st_gid) != 0) {
+        const QString why = errorText(errno);
+        fail(Failure::Write, path, QCoreApplication::translate("AtomicFile", "Its owner and group cannot be kept: %1").arg(why));
+    }
     if (::fchmod(fd, old.st_mode & 07777) != 0)
         failWrite(path, errno);
 }
@@ -449,7 +466,8 @@ void writeFileAtomically(const std::string& path, const std::vector<unsigned cha
         if (::faccessat(folder.get(), place.name.c_str(), W_OK, AT_EACCESS) != 0)
             failWrite(path, errno);
         if (old.st_nlink > 1)
-            fail("Cannot write file", path, "It has other hard links, which replacing it would break");
+            fail(Failure::Write, path,
+                 QCoreApplication::translate("AtomicFile", "It has other hard links, which replacing it would break"));
     }
 
     // A new file gets the mode that creating it plainly gives (the kernel

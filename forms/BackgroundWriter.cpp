@@ -30,7 +30,7 @@ void BackgroundWriter::write(std::function<void()> work, std::function<void(cons
         } catch (const std::exception& e) {
             message = QString::fromUtf8(e.what());
         } catch (...) {
-            message = QStringLiteral("The file could not be written.");
+            message = tr("The file could not be written.");
         }
         QMetaObject::invokeMethod(this, guarded([failed, message] { failed(message); }), Qt::QueuedConnection);
     });

@@ -15,7 +15,6 @@
 #include "ModelEditor.h"
 #include "PaintMatching.h"
 #include "PaletteFile.h"
-#include "PaletteLoadText.h"
 #include "PicturePicking.h"
 #include "ReplaceQuestion.h"
 
@@ -26,6 +25,9 @@
 #include <QMimeData>
 #include <QWidget>
 
+#include <algorithm>
+#include <climits>
+
 namespace tintara {
 namespace {
 
@@ -34,7 +36,27 @@ QString qText(const std::string& text)
     return QString::fromStdString(text);
 }
 
-constexpr char PaletteFilter[] = "GIMP Palette (*.gpl)|*.gpl";
+QString paletteFilter()
+{
+    return ColourExchange::tr("GIMP Palette (*.gpl)") + QStringLiteral("|*.gpl");
+}
+
+// What the window says after loading a palette of that many colours into the
+// swatches, when the counts differ; empty when every swatch took one colour
+// and none was left over.
+QString paletteLoadText(std::size_t paletteColours)
+{
+    const int colours = static_cast<int>(std::min<std::size_t>(paletteColours, INT_MAX));
+    if (paletteColours == SwatchCount)
+        return {};
+    if (paletteColours == 0)
+        return ColourExchange::tr("The palette holds no colours");
+    if (paletteColours < SwatchCount)
+        return ColourExchange::tr("Loaded %n colours into the first %n swatches", nullptr,
+                                           colours);
+    return ColourExchange::tr("Loaded the first %1 of %n colours", nullptr, colours)
+        .arg(SwatchCount);
+}
 
 // What a colour place takes from the clipboard, and what Ctrl+V takes: a
 // picture, files, then a colour or text.
@@ -66,9 +88,9 @@ ColourExchange::ColourExchange(ModelEditor& editor, const ModelDisplay& display,
       m_replaceQuestion(replaceQuestion),
       m_window(window), m_paletteSaveDialog(new SaveFileDialog(window)), m_paletteOpenDialog(new OpenFileDialog(window))
 {
-    m_paletteSaveDialog->setFilter(QString::fromLatin1(PaletteFilter));
+    m_paletteSaveDialog->setFilter(paletteFilter());
     m_paletteSaveDialog->setObjectName(QStringLiteral("paletteSaveDialog"));
-    m_paletteOpenDialog->setFilter(QString::fromLatin1(PaletteFilter));
+    m_paletteOpenDialog->setFilter(paletteFilter());
     m_paletteOpenDialog->setObjectName(QStringLiteral("paletteOpenDialog"));
     window->setAcceptDrops(true); // files and colours dropped from other programs
     window->installEventFilter(this);
@@ -108,7 +130,7 @@ bool ColourExchange::eventFilter(QObject* watched, QEvent* event)
         runHandler([&] {
             if (place && WindowModel::takesColours(*place) && colour) {
                 if (acceptAsCopy(*drop))
-                    dropColourOn(*place, fromQColor(*colour), QStringLiteral("Drop"));
+                    dropColourOn(*place, fromQColor(*colour), tr("Drop on %1"));
             } else if (data.hasUrls() && acceptAsCopy(*drop)) {
                 m_picking.openFiles(data.urls());
             }
@@ -122,7 +144,7 @@ bool ColourExchange::eventFilter(QObject* watched, QEvent* event)
 
 void ColourExchange::dropColourOn(PlaceId place, Colour colour, const QString& how)
 {
-    m_editor.edit(how + QStringLiteral(" on ") + m_display.nameOf(place).toLower(),
+    m_editor.edit(QString(how).arg(m_display.nameOf(place)),
                   [place, colour](WindowModel& model) { model.dropOn(place, colour); });
 }
 
@@ -134,17 +156,17 @@ void ColourExchange::showMenu(PlaceId place, QPoint globalPosition)
     const auto add = [this, &menu](const QString& text, auto handler) {
         return menu.addAction(text, this, guarded(std::move(handler)));
     };
-    add(QStringLiteral("Copy %1").arg(qText(hexText(colour))), [this, colour] { copyColour(colour); });
+    add(tr("Copy %1").arg(qText(hexText(colour))), [this, colour] { copyColour(colour); });
     for (const std::string& text : {cssRgbText(colour), hslText(colour), oklchText(colour)})
-        add(QStringLiteral("Copy %1").arg(qText(text)), [this, text] { copyText(text); });
+        add(tr("Copy %1").arg(qText(text)), [this, text] { copyText(text); });
     const bool entersColours = WindowModel::takesColours(place) || place.kind == Place::Strip;
     if (WindowModel::takesColours(place)) {
         // The clipboard is asked while the menu shows: the entry is enabled
         // once its owner offers a colour, and the menu never waits for it.
         auto offered = std::make_shared<std::optional<QColor>>();
-        QAction* pasteAction = add(QStringLiteral("Paste colour"), [this, place, offered] {
+        QAction* pasteAction = add(tr("Paste colour"), [this, place, offered] {
             if (*offered)
-                dropColourOn(place, fromQColor(**offered), QStringLiteral("Paste"));
+                dropColourOn(place, fromQColor(**offered), tr("Paste on %1"));
         });
         pasteAction->setEnabled(false);
         readClipboard(ColourFormats, pasteAction, [offered, pasteAction](const ClipboardContents& contents) {
@@ -153,18 +175,18 @@ void ColourExchange::showMenu(PlaceId place, QPoint globalPosition)
         });
     }
     if (entersColours)
-        add(QStringLiteral("Enter colour\u2026"), [this, place] { enterColour(place); });
-    add(QStringLiteral("Mix from the paints"), [this, colour] { m_matching.match(colour); });
+        add(tr("Enter colour…"), [this, place] { enterColour(place); });
+    add(tr("Mix from the paints"), [this, colour] { m_matching.match(colour); });
     m_mixing.addEntries(menu, place);
     if (place.kind == Place::Strip) {
         menu.addSeparator();
-        add(QStringLiteral("Pick from screen"), [this] { m_picking.pickFromScreen(); });
+        add(tr("Pick from screen"), [this] { m_picking.pickFromScreen(); });
     }
     if (place.kind == Place::Swatch) {
         menu.addSeparator();
-        add(QStringLiteral("Save swatches as palette\u2026"), [this] { saveSwatchesAsPalette(); });
-        add(QStringLiteral("Load palette\u2026"), [this] { loadPalette(); });
-        add(QStringLiteral("Reset to the start colours"), [this] { resetSwatches(); });
+        add(tr("Save swatches as palette…"), [this] { saveSwatchesAsPalette(); });
+        add(tr("Load palette…"), [this] { loadPalette(); });
+        add(tr("Reset to the start colours"), [this] { resetSwatches(); });
     }
     menu.exec(globalPosition);
 }
@@ -193,9 +215,9 @@ void ColourExchange::enterColour(std::optional<PlaceId> place)
     connect(entry, &ColourEntryDialog::colourEntered, this, guarded([this, place](Colour colour) {
         // The strip and the menu-less keys take it as a paste does: into the strip and the structure.
         if (place && place->kind != Place::Strip)
-            dropColourOn(*place, colour, QStringLiteral("Enter colour"));
+            dropColourOn(*place, colour, tr("Enter colour on %1"));
         else
-            m_editor.edit(QStringLiteral("Enter colour"), [colour](WindowModel& model) { model.pick(colour); });
+            m_editor.edit(tr("Enter colour"), [colour](WindowModel& model) { model.pick(colour); });
     }));
     entry->open();
 }
@@ -213,11 +235,11 @@ void ColourExchange::paste()
 void ColourExchange::pasteContents(const ClipboardContents& contents)
 {
     if (!contents.answered) {
-        showInformationBox(QStringLiteral("The program that holds the clipboard did not answer: nothing was pasted"));
+        showInformationBox(tr("The program that holds the clipboard did not answer: nothing was pasted"));
         return;
     }
     const std::unique_ptr<QMimeData> data = contents.mimeData();
-    const QString name = QStringLiteral("clipboard image");
+    const QString name = tr("clipboard image");
     for (const QString& format : data->formats()) {
         if (format.startsWith(QLatin1String("image/"))) {
             m_picking.showPictureBytes(data->data(format), name);
@@ -230,7 +252,7 @@ void ColourExchange::pasteContents(const ClipboardContents& contents)
     }
     if (const std::optional<QColor> colour = offeredColour(*data)) {
         const Colour pasted = fromQColor(*colour);
-        m_editor.edit(QStringLiteral("Paste"), [pasted](WindowModel& model) { model.pick(pasted); });
+        m_editor.edit(tr("Paste"), [pasted](WindowModel& model) { model.pick(pasted); });
         return;
     }
     // Names of several files, one a line, as file managers copy them: the first counts, as in a drop.
@@ -240,7 +262,7 @@ void ColourExchange::pasteContents(const ClipboardContents& contents)
     else if (text.startsWith(QLatin1String("file:")))
         m_picking.openFiles({QUrl(text)});
     else
-        showInformationBox(QStringLiteral("The clipboard holds no colour, picture or file name to paste"));
+        showInformationBox(tr("The clipboard holds no colour, picture or file name to paste"));
 }
 
 void ColourExchange::saveSwatchesAsPalette()
@@ -254,7 +276,7 @@ void ColourExchange::saveSwatchesAsPalette()
         if (!fileName.endsWith(QLatin1String(".gpl"), Qt::CaseInsensitive))
             fileName += QStringLiteral(".gpl");
         m_paletteSaveDialog->setFileName(fileName);
-    } while (!mayReplace(m_replaceQuestion, m_window, fileName, QStringLiteral("these swatches")));
+    } while (!mayReplace(m_replaceQuestion, m_window, fileName, ReplacedBy::Swatches));
     m_writer.write([fileName, entries = m_editor.model().state().swatchEntries()] { writePaletteFile(fileName, entries); },
                    [](const QString& message) { showErrorBox(message); });
 }
@@ -262,7 +284,7 @@ void ColourExchange::saveSwatchesAsPalette()
 void ColourExchange::resetSwatches()
 {
     const auto& start = startState().swatches;
-    m_editor.edit(QStringLiteral("Reset swatches"), [colours = std::vector<Colour>(start.begin(), start.end())](
+    m_editor.edit(tr("Reset swatches"), [colours = std::vector<Colour>(start.begin(), start.end())](
                                                         WindowModel& model) { model.loadSwatches(colours); });
 }
 
@@ -271,10 +293,10 @@ void ColourExchange::loadPalette()
     if (!m_paletteOpenDialog->exec(m_window))
         return;
     const std::vector<PaletteEntry> entries = readPaletteFile(m_paletteOpenDialog->fileName());
-    m_editor.edit(QStringLiteral("Load palette"), [&entries](WindowModel& model) { model.loadSwatches(entries); });
+    m_editor.edit(tr("Load palette"), [&entries](WindowModel& model) { model.loadSwatches(entries); });
     // A palette of another size than the swatches' fills what it can: said, not silently.
-    if (const std::string said = paletteLoadText(entries.size(), SwatchCount); !said.empty())
-        showInformationBox(QString::fromStdString(said));
+    if (const QString said = paletteLoadText(entries.size()); !said.isEmpty())
+        showInformationBox(said);
 }
 
 } // namespace tintara

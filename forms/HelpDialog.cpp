@@ -35,14 +35,14 @@ struct HelpButtonDesign {
     const char* caption;
 };
 
-constexpr HelpButtonDesign ExitButton{"but1", {464, 362, 75, 25}, "Exit"};
-constexpr HelpButtonDesign WebSiteButton{"But2", {280, 362, 129, 25}, "Visit Web Site"};
+constexpr HelpButtonDesign ExitButton{"but1", {464, 362, 75, 25}, QT_TRANSLATE_NOOP("HelpDialog", "Exit")};
+constexpr HelpButtonDesign WebSiteButton{"But2", {280, 362, 129, 25}, QT_TRANSLATE_NOOP("HelpDialog", "Visit Web Site")};
 constexpr const char* HelpTextName = "Memo1";
 constexpr const char* WindowName = "Form2";
 
 QPushButton* makeButton(QWidget* parent, const HelpButtonDesign& design)
 {
-    auto* button = new QPushButton(QString::fromLatin1(design.caption), parent);
+    auto* button = new QPushButton(QCoreApplication::translate("HelpDialog", design.caption), parent);
     button->setObjectName(QString::fromLatin1(design.name));
     button->setGeometry(design.bounds);
     button->setCursor(Qt::PointingHandCursor);
@@ -54,42 +54,65 @@ QPushButton* makeButton(QWidget* parent, const HelpButtonDesign& design)
     return button;
 }
 
-// Below the design's text: what came after it; "" a blank line.
-constexpr const char* LinesAfterTheDesign[] = {
-    QT_TRANSLATE_NOOP("HelpDialog", "Mixing like light or like paint."),
-    QT_TRANSLATE_NOOP("HelpDialog", "Like light (the start) averages the paints, as"),
-    QT_TRANSLATE_NOOP("HelpDialog", "coloured lights blend: yellow and blue give grey."),
-    QT_TRANSLATE_NOOP("HelpDialog", "Like paint mixes their pigments: yellow and blue"),
-    QT_TRANSLATE_NOOP("HelpDialog", "give green, white makes a tint, black darkens."),
-    QT_TRANSLATE_NOOP("HelpDialog", "Choose on the menu of a paint or of the mixed"),
-    QT_TRANSLATE_NOOP("HelpDialog", "colour (right button), or press Ctrl+Shift+M."),
-    QT_TRANSLATE_NOOP("HelpDialog", "A paint's menu sets its strength: more for a"),
-    QT_TRANSLATE_NOOP("HelpDialog", "paint that overwhelms white, less for a weak one."),
-    "",
-    QT_TRANSLATE_NOOP("HelpDialog", "Mix from the paints (Ctrl+M) sets the shares"),
-    QT_TRANSLATE_NOOP("HelpDialog", "that come closest to a colour, and says a recipe"),
-    QT_TRANSLATE_NOOP("HelpDialog", "in whole parts under the mixer, such as"),
-    QT_TRANSLATE_NOOP("HelpDialog", "\u00AB2 parts Yellow, 1 part Blue\u00BB: measure the paints"),
-    QT_TRANSLATE_NOOP("HelpDialog", "in those proportions, with any spoon or tube."),
-    "",
-    QT_TRANSLATE_NOOP("HelpDialog", "Keys."),
-    QT_TRANSLATE_NOOP("HelpDialog", "L  the loupe over the picture: its own pixels."),
-    QT_TRANSLATE_NOOP("HelpDialog", "P  pick a colour anywhere on the screen."),
-    QT_TRANSLATE_NOOP("HelpDialog", "Ctrl+M  mix the structure colour from the paints."),
-    QT_TRANSLATE_NOOP("HelpDialog", "Ctrl+Shift+M  mix like light or like paint."),
-    QT_TRANSLATE_NOOP("HelpDialog", "Ctrl+L  type a colour: #336699, rgb(), a name."),
-    QT_TRANSLATE_NOOP("HelpDialog", "Ctrl+Z  undo; Ctrl+Shift+Z or Ctrl+Y  redo."),
-    QT_TRANSLATE_NOOP("HelpDialog", "Ctrl+C  copy the structure colour."),
-    QT_TRANSLATE_NOOP("HelpDialog", "Ctrl+V  paste a colour, a picture or a file."),
-    QT_TRANSLATE_NOOP("HelpDialog", "Esc  let go of a carried colour, stop a search."),
-    QT_TRANSLATE_NOOP("HelpDialog", "Ctrl+O  open a picture; F1  this help;"),
-    QT_TRANSLATE_NOOP("HelpDialog", "Ctrl+Q  close the window."),
-    "",
-    QT_TRANSLATE_NOOP("HelpDialog", "Every colour has a menu (right button): copy"),
-    QT_TRANSLATE_NOOP("HelpDialog", "it as text, paste or type one, mix it from the"),
-    QT_TRANSLATE_NOOP("HelpDialog", "paints. The swatches' menu saves and loads them"),
-    QT_TRANSLATE_NOOP("HelpDialog", "as a palette, or brings back the start colours."),
-    "",
+// The help text by paragraphs, each broken into lines as the design breaks
+// it: a translation breaks its own lines, each short enough to stand whole.
+// The design's: what the program does, and its author, before its addresses.
+constexpr const char* DesignParagraphs[] = {
+    QT_TRANSLATE_NOOP("HelpDialog",
+        "Creation of any colour.\n"
+        "Mixing of colours.\n"
+        "Open any photo, or drag a photo in a window\n"
+        "programs.\n"
+        "Click a mouse on a photo.\n"
+        "Click a mouse on colour, there will be an\n"
+        "inscription «TO ADD COLOUR»,\n"
+        "click a mouse on the chosen colour."),
+    QT_TRANSLATE_NOOP("HelpDialog",
+        "In «MIXING OF PAINTS» proportions of paints are shown.\n"
+        "In «COLOUR STRUCTURE» three colours are shown and\n"
+        "brightness of these colours. Connection of three\n"
+        "colours of various brightness."),
+    QT_TRANSLATE_NOOP("HelpDialog",
+        "The author of the program\n"
+        "The Tintara developers"),
+};
+
+// Below the design's text: the mixing, the keys and the menus.
+constexpr const char* ParagraphsAfterTheDesign[] = {
+    QT_TRANSLATE_NOOP("HelpDialog",
+        "Mixing like light or like paint.\n"
+        "Like light (the start) averages the paints, as\n"
+        "coloured lights blend: yellow and blue give grey.\n"
+        "Like paint mixes their pigments: yellow and blue\n"
+        "give green, white makes a tint, black darkens.\n"
+        "Choose on the menu of a paint or of the mixed\n"
+        "colour (right button), or press Ctrl+Shift+M.\n"
+        "A paint's menu sets its strength: more for a\n"
+        "paint that overwhelms white, less for a weak one."),
+    QT_TRANSLATE_NOOP("HelpDialog",
+        "Mix from the paints (Ctrl+M) sets the shares\n"
+        "that come closest to a colour, and says a recipe\n"
+        "in whole parts under the mixer, such as\n"
+        "«2 parts Yellow, 1 part Blue»: measure the paints\n"
+        "in those proportions, with any spoon or tube."),
+    QT_TRANSLATE_NOOP("HelpDialog",
+        "Keys.\n"
+        "L  the loupe over the picture: its own pixels.\n"
+        "P  pick a colour anywhere on the screen.\n"
+        "Ctrl+M  mix the structure colour from the paints.\n"
+        "Ctrl+Shift+M  mix like light or like paint.\n"
+        "Ctrl+L  type a colour: #336699, rgb(), a name.\n"
+        "Ctrl+Z  undo; Ctrl+Shift+Z or Ctrl+Y  redo.\n"
+        "Ctrl+C  copy the structure colour.\n"
+        "Ctrl+V  paste a colour, a picture or a file.\n"
+        "Esc  let go of a carried colour, stop a search.\n"
+        "Ctrl+O  open a picture; F1  this help;\n"
+        "Ctrl+Q  close the window."),
+    QT_TRANSLATE_NOOP("HelpDialog",
+        "Every colour has a menu (right button): copy\n"
+        "it as text, paste or type one, mix it from the\n"
+        "paints. The swatches' menu saves and loads them\n"
+        "as a palette, or brings back the start colours."),
 };
 
 } // namespace
@@ -97,32 +120,17 @@ constexpr const char* LinesAfterTheDesign[] = {
 QString helpText()
 {
     const QString web = QStringLiteral(TINTARA_WEB_SITE);
-    QStringList lines = {
-        QString(),
-        QStringLiteral("Creation of any colour."),
-        QStringLiteral("Mixing of colours."),
-        QStringLiteral("Open any photo, or drag a photo in a window"),
-        QStringLiteral("programs."),
-        QStringLiteral("Click a mouse on a photo."),
-        QStringLiteral("Click a mouse on colour, there will be an"),
-        QStringLiteral("inscription \u00ABTO ADD COLOUR\u00BB,"),
-        QStringLiteral("click a mouse on the chosen colour."),
-        QString(),
-        QStringLiteral("In \u00ABMIXING OF PAINTS\u00BB proportions of paints are shown."),
-        QStringLiteral("In \u00ABCOLOUR STRUCTURE\u00BB three colours are shown and"),
-        QStringLiteral("brightness of these colours. Connection of three"),
-        QStringLiteral("colours of various brightness."),
-        QString(),
-        QStringLiteral("The author of the program"),
-        QStringLiteral("The Tintara developers"),
-        web,
-        web + QStringLiteral("source/"),
-        QStringLiteral("mailto: " TINTARA_MAIL),
-        QString(),
+    const auto translated = [](const char* paragraph) { return QCoreApplication::translate("HelpDialog", paragraph); };
+    QStringList paragraphs = {
+        translated(DesignParagraphs[0]),
+        translated(DesignParagraphs[1]),
+        translated(DesignParagraphs[2]) + QLatin1Char('\n') + web + QLatin1Char('\n') + web + QStringLiteral("source/") +
+            QStringLiteral("\nmailto: " TINTARA_MAIL),
     };
-    for (const char* line : LinesAfterTheDesign)
-        lines << (*line ? QCoreApplication::translate("HelpDialog", line) : QString());
-    return lines.join(QLatin1Char('\n'));
+    for (const char* paragraph : ParagraphsAfterTheDesign)
+        paragraphs << translated(paragraph);
+    // A blank line above the text, as the design has it, and one below.
+    return QLatin1Char('\n') + paragraphs.join(QStringLiteral("\n\n")) + QLatin1Char('\n');
 }
 
 QUrl HelpDialog::webSiteAddress()
@@ -155,7 +163,7 @@ HelpDialog::HelpDialog(QWidget* owner)
                          Qt::WindowCloseButtonHint)
 {
     setObjectName(QString::fromLatin1(WindowName));
-    setWindowTitle(QStringLiteral("Help"));
+    setWindowTitle(tr("Help"));
     setFixedSize(ClientWidth, ClientHeight);
     setFont(designFont(QStringLiteral("MS Sans Serif"), 11));
     QPalette palette = designPalette();
@@ -171,7 +179,7 @@ HelpDialog::HelpDialog(QWidget* owner)
 
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QString::fromLatin1(HelpTextName));
-    m_text->setAccessibleName(QStringLiteral("Help text"));
+    m_text->setAccessibleName(tr("Help text"));
     m_text->setGeometry(8, 8, 559, 337);
     m_text->setFont(designFont(QStringLiteral("Verdana"), 16));
     QPalette memoPalette = m_text->palette();
@@ -224,7 +232,7 @@ void HelpDialog::visitWebSite()
     const QUrl address = webSiteAddress();
     if (!currentUrlOpener()(address))
         throw std::runtime_error(
-            QStringLiteral("No web browser could be started to show %1").arg(address.toString()).toStdString());
+            tr("No web browser could be started to show %1").arg(address.toString()).toStdString());
 }
 
 } // namespace tintara

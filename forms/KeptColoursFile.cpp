@@ -9,10 +9,29 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QCoreApplication>
 
 namespace tintara {
 namespace {
+
+// What is wrong with the kept file, in the user's language.
+QString damageText(const KeptDamage& damage)
+{
+    const QString key = QString::fromStdString(damage.key);
+    const auto number = static_cast<int>(damage.number);
+    switch (damage.kind) {
+    case KeptDamage::Palette:
+        return KeptColoursFile::tr("Its swatches are no GIMP palette (line %1)").arg(damage.palette.line);
+    case KeptDamage::SwatchCount: return KeptColoursFile::tr("It holds %n swatches instead of %1", nullptr, number).arg(SwatchCount);
+    case KeptDamage::NoColour: return KeptColoursFile::tr("The %1 holds no colour").arg(key);
+    case KeptDamage::NoNumber: return KeptColoursFile::tr("The %1 holds no number from 0 to %2").arg(key).arg(number);
+    case KeptDamage::NoMixing: return KeptColoursFile::tr("The mixing is neither light nor paint");
+    case KeptDamage::NoSuchPaint: return KeptColoursFile::tr("Paint 0 does not exist");
+    case KeptDamage::PaintWrittenWrongly: return KeptColoursFile::tr("Paint %1 is written wrongly").arg(number);
+    case KeptDamage::PaintStrength: return KeptColoursFile::tr("Paint %1 holds no strength from 0.1 to 10").arg(number);
+    case KeptDamage::Missing: break;
+    }
+    return KeptColoursFile::tr("Some of the window's colours are missing");
+}
 
 // Far more than the colours take: a larger file is not ours.
 constexpr qint64 MostBytes = 64 * 1024;
@@ -67,22 +86,22 @@ std::optional<WindowState> KeptColoursFile::load()
     if (!file.open(QIODevice::ReadOnly)) {
         problem = file.errorString();
     } else if (file.size() > MostBytes) {
-        problem = QStringLiteral("It is far too large");
+        problem = tr("It is far too large");
     } else {
         const QByteArray text = file.read(MostBytes + 1);
         try {
             return parseKeptColours(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
         } catch (const KeptColoursError& e) {
-            problem = QString::fromUtf8(e.what());
+            problem = damageText(e.damage());
         }
     }
     file.close();
     const QString aside = asideName(m_fileName);
     const QString kept = QFile::rename(m_fileName, aside)
-                             ? QStringLiteral("It was kept as \"%1\".").arg(aside)
-                             : QStringLiteral("It could not be moved aside and stays as it is.");
-    showLater(this, QStringLiteral("The colours kept from the last run could not be read from \"%1\": %2. "
-                                   "Tintara starts with its own colours. %3")
+                             ? tr("It was kept as \"%1\".").arg(aside)
+                             : tr("It could not be moved aside and stays as it is.");
+    showLater(this, tr("The colours kept from the last run could not be read from \"%1\": %2. "
+                       "Tintara starts with its own colours. %3")
                         .arg(m_fileName, problem, kept));
     return std::nullopt;
 }
@@ -109,7 +128,7 @@ void KeptColoursFile::writePending()
         [this](const QString& message) {
             // Said once: every later change would fail alike.
             if (!std::exchange(m_failureShown, true))
-                showErrorBox(QStringLiteral("The colours cannot be kept for the next run. %1").arg(message));
+                showErrorBox(tr("The colours cannot be kept for the next run. %1").arg(message));
         });
 }
 

@@ -28,6 +28,7 @@
 #include "ValueColumnWidget.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -35,6 +36,12 @@
 
 namespace tintara {
 namespace {
+
+// A text of the design, in the user's language.
+QString designText(const char* text)
+{
+    return QCoreApplication::translate("MainWindowDesign", text);
+}
 
 QFont fontOf(const FontDesign& font)
 {
@@ -100,7 +107,7 @@ void MainWindow::createControls()
     }
     for (const LabelDesign& heading : design.headings) {
         const bool isHint = qstrcmp(heading.name, design.carryingHintName) == 0;
-        const QString caption = QString::fromLatin1(heading.caption);
+        const QString caption = designText(heading.caption);
         QLabel* label = isHint ? new AlertLabel(caption, this) : new QLabel(caption, this);
         styleLabel(*label, heading.font);
         label->move(heading.position);
@@ -137,25 +144,25 @@ void MainWindow::create(const ImagePanelDesign& design)
 
     switch (design.role) {
     case ImageRole::PictureView:
-        image->setAccessibleName(QString::fromLatin1(design.accessibleName));
+        image->setAccessibleName(designText(design.accessibleName));
         m_picking = std::make_unique<PicturePicking>(*m_editor, image, this);
         break;
     case ImageRole::PickedColourStrip:
         panel->setFilled(true); // the strip paints its own white background
         image->setCursor(Qt::PointingHandCursor);
         m_display->setStrip(image);
-        addColourPlace({Place::Strip}, image, QString::fromLatin1(design.accessibleName));
+        addColourPlace({Place::Strip}, image, designText(design.accessibleName));
         break;
     }
 }
 
 void MainWindow::create(const ButtonDesign& design)
 {
-    auto* button = new QPushButton(QString::fromLatin1(design.caption), this);
+    auto* button = new QPushButton(designText(design.caption), this);
     button->setGeometry(design.bounds);
     button->setFont(fontOf(mainWindowDesign().buttonFont));
     button->setObjectName(QString::fromLatin1(design.name));
-    button->setAccessibleName(QString::fromLatin1(design.accessibleName));
+    button->setAccessibleName(designText(design.accessibleName));
     connect(button, &QPushButton::clicked, this, guarded([this, role = design.role] {
         switch (role) {
         case ButtonRole::Open: m_picking->openPicture(); break;
@@ -193,7 +200,7 @@ void MainWindow::create(const ColourPanelDesign& design)
     case ColourPanelRole::MixedColour: place = {Place::Mixed}; break;
     case ColourPanelRole::Swatch: break;
     }
-    addColourPlace(place, panel, QString::fromLatin1(design.accessibleName));
+    addColourPlace(place, panel, designText(design.accessibleName));
 }
 
 void MainWindow::create(const ColumnDesign& design)
@@ -209,14 +216,14 @@ void MainWindow::create(const ColumnDesign& design)
     column->caption()->setObjectName(QString::fromLatin1(design.captionName));
     column->gauge()->setObjectName(QString::fromLatin1(design.gaugeName));
     column->slider()->setObjectName(QString::fromLatin1(design.sliderName));
-    column->setAccessibleName(QString::fromLatin1(design.accessibleName));
-    column->slider()->setAccessibleName(QString::fromLatin1(design.accessibleName));
-    column->gauge()->setAccessibleName(QString::fromLatin1(design.accessibleName));
+    column->setAccessibleName(designText(design.accessibleName));
+    column->slider()->setAccessibleName(designText(design.accessibleName));
+    column->gauge()->setAccessibleName(designText(design.accessibleName));
     column->setBarColour(toQColor(design.barColour));
     if (design.paint) {
         column->paintFrame()->setObjectName(QString::fromLatin1(design.paint->shapeName));
         column->paint()->setObjectName(QString::fromLatin1(design.paint->panelName));
-        addColourPlace({Place::Paint, design.index}, column->paint(), QString::fromLatin1(design.paint->accessibleName));
+        addColourPlace({Place::Paint, design.index}, column->paint(), designText(design.paint->accessibleName));
     }
 
     // One drag of a slider is one undo step: its moves fold together until it is let go.
@@ -226,14 +233,14 @@ void MainWindow::create(const ColumnDesign& design)
     if (isShare) {
         m_display->setShareColumn(design.index, column);
         connect(column, &ValueColumnWidget::userChanged, this, guarded([this, merge, slot = design.index](int share) {
-            m_editor->edit(QStringLiteral("Share of paint %1").arg(slot),
+            m_editor->edit(tr("Share of paint %1").arg(slot),
                            [slot, share](WindowModel& model) { model.setShare(slot, share); }, merge());
         }));
     } else {
         m_display->setChannelColumn(design.index, column);
         connect(column, &ValueColumnWidget::userChanged, this,
                 guarded([this, merge, channel = design.index](int value) {
-                    m_editor->edit(QStringLiteral("Colour structure"),
+                    m_editor->edit(tr("Colour structure"),
                                    [channel, value](WindowModel& model) { model.setChannel(channel, value); }, merge());
                 }));
     }
@@ -313,7 +320,7 @@ void MainWindow::colourPlaceClicked(PlaceId place)
         m_model.click(place);
         return;
     }
-    m_editor->edit(QStringLiteral("Drop on %1").arg(m_display->nameOf(place).toLower()),
+    m_editor->edit(tr("Drop on %1").arg(m_display->nameOf(place)),
                    [place](WindowModel& model) { model.click(place); });
 }
 

@@ -36,7 +36,7 @@ void MixingChoice::addEntries(QMenu& menu, PlaceId place)
         models->addAction(action);
     }
     if (place.kind == Place::Paint)
-        menu.addAction(tr("Paint strength\u2026"), this, guarded([this, slot = place.index] { askStrength(slot); }));
+        menu.addAction(tr("Paint strength…"), this, guarded([this, slot = place.index] { askStrength(slot); }));
 }
 
 void MixingChoice::setModel(MixingModel model)
@@ -59,7 +59,7 @@ void MixingChoice::askStrength(int slot)
     ask->setInputMode(QInputDialog::DoubleInput);
     ask->setLabelText(tr("How strongly %1 colours a mixture like paint:\n"
                          "1 for an ordinary paint, more for one that overwhelms white.")
-                          .arg(m_display.nameOf({Place::Paint, slot}).toLower()));
+                          .arg(m_display.nameOf({Place::Paint, slot})));
     ask->setDoubleRange(MinStrength, MaxStrength);
     ask->setDoubleDecimals(2);
     ask->setDoubleStep(0.1);

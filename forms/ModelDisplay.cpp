@@ -6,9 +6,11 @@
 #include "ColourConversion.h"
 #include "ColourPanel.h"
 #include "ColourText.h"
+#include "ColourWords.h"
 #include "CssColourNames.h"
 #include "ValueColumnWidget.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace tintara {
@@ -49,15 +51,18 @@ void ModelDisplay::showPlace(PlaceId place)
         } else {
             qobject_cast<ColourPanel*>(widget)->setColour(toQColor(colour));
         }
-        const std::string name = m_model.nameAt(place);
-        std::string spoken = (name.empty() ? "" : name + ", ") + spokenColourText(colour);
+        const QString name = QString::fromStdString(m_model.nameAt(place));
+        QString spoken = spokenColour(colour);
+        if (!name.isEmpty())
+            spoken = QCoreApplication::translate("ModelDisplay", "%1, %2").arg(name, spoken);
         if (place.kind == Place::Structure)
-            spoken += ", near the CSS colour " + nearestCssName(colour);
+            spoken = QCoreApplication::translate("ModelDisplay", "%1, near the CSS colour %2")
+                         .arg(spoken, QString::fromStdString(nearestCssName(colour)));
         if (place.kind == Place::Mixed && m_model.state().mixing == MixingModel::Paint)
-            spoken += ", mixed like paint";
-        widget->setAccessibleDescription(QString::fromStdString(spoken));
-        widget->setToolTip(QString::fromStdString((name.empty() ? "" : name + "  ") + hexText(colour) + "  " +
-                                                  cssRgbText(colour)));
+            spoken = QCoreApplication::translate("ModelDisplay", "%1, mixed like paint").arg(spoken);
+        widget->setAccessibleDescription(spoken);
+        const QString written = QString::fromStdString(hexText(colour) + "  " + cssRgbText(colour));
+        widget->setToolTip(name.isEmpty() ? written : name + QStringLiteral("  ") + written);
     }
 }
 

@@ -3,8 +3,8 @@
 #include "PaintMatching.h"
 
 #include "ErrorBox.h"
-#include "MixSolutionText.h"
 #include "ModelEditor.h"
+#include "RecipeText.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -105,17 +105,17 @@ void PaintMatching::finished(Search* search)
 
 void PaintMatching::showResult(const Found& found, const PaintSet& paints, const std::array<std::string, 4>& given)
 {
-    const std::array<std::string, 4> names = paintNames(paints.colours, given);
-    const QString recipe = QString::fromStdString(recipeText(found.recipe, names));
-    QString full = recipe;
+    const std::array<PaintName, 4> names = paintNames(paints.colours, given);
+    QString full = recipeText(found.recipe, names);
     if (found.recipe.deltaE != found.solution.deltaE)
-        full += tr("; as the sliders now stand: %1").arg(QString::fromStdString(mixSolutionText(found.solution)));
+        full = tr("%1; as the sliders now stand: %2")
+                   .arg(full, differenceText(found.solution.deltaE, found.solution.withinReach));
     // One line under the mixer: the first wording that fits, cut short only
     // if even the shortest does not; said whole in the tooltip.
     const int room = m_resultText->contentsRect().width();
     QString shown;
     for (Wording wording : {Wording::Full, Wording::Short, Wording::Shortest}) {
-        shown = QString::fromStdString(recipeText(found.recipe, names, wording));
+        shown = recipeText(found.recipe, names, wording);
         if (m_resultText->fontMetrics().horizontalAdvance(shown) <= room)
             break;
     }

@@ -166,9 +166,9 @@ void PictureLoader::showProgress()
         return;
     auto* dialog = new QProgressDialog(m_window);
     dialog->setObjectName(QStringLiteral("PictureProgress"));
-    dialog->setWindowTitle(QStringLiteral("Opening"));
-    dialog->setLabelText(QStringLiteral("Opening the picture…"));
-    dialog->setCancelButtonText(QStringLiteral("Cancel"));
+    dialog->setWindowTitle(tr("Opening"));
+    dialog->setLabelText(tr("Opening the picture…"));
+    dialog->setCancelButtonText(tr("Cancel"));
     dialog->setRange(0, ProgressSteps);
     dialog->setAutoClose(false);
     dialog->setAutoReset(false);

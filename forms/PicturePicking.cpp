@@ -72,7 +72,7 @@ PicturePicking::PicturePicking(ModelEditor& editor, CanvasImage* view, QWidget* 
 
 void PicturePicking::pick(Colour colour)
 {
-    m_editor.edit(QStringLiteral("Pick"), [colour](WindowModel& model) { model.pick(colour); });
+    m_editor.edit(tr("Pick"), [colour](WindowModel& model) { model.pick(colour); });
 }
 
 void PicturePicking::pickAt(QPoint at)
@@ -126,7 +126,7 @@ void PicturePicking::choosePaletteColour()
     if (!m_colourDialog->exec(m_window))
         return;
     const Colour colour = fromQColor(m_colourDialog->colour());
-    m_editor.edit(QStringLiteral("Choose colour"), [colour](WindowModel& model) { model.pick(colour); });
+    m_editor.edit(tr("Choose colour"), [colour](WindowModel& model) { model.pick(colour); });
 }
 
 void PicturePicking::openPicture()
@@ -179,11 +179,11 @@ void PicturePicking::openNamedFile(const QUrl& file)
 {
     const QString fileName = localFileOfDroppedUrl(file);
     if (fileName.isEmpty()) {
-        showErrorBox(QStringLiteral("\"%1\" is no file on this computer.").arg(file.toDisplayString()));
+        showErrorBox(tr("\"%1\" is no file on this computer.").arg(file.toDisplayString()));
         return;
     }
     if (!QFileInfo::exists(fileName)) {
-        showErrorBox(QStringLiteral("The file \"%1\" does not exist.").arg(fileName));
+        showErrorBox(tr("The file \"%1\" does not exist.").arg(fileName));
         return;
     }
     m_openDialog->setFileName(fileName);

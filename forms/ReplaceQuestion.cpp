@@ -4,19 +4,24 @@
 
 #include "QuestionBox.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 namespace tintara {
 
-bool mayReplace(QuestionBox& question, QWidget* window, const QString& fileName, const QString& replacement)
+bool mayReplace(QuestionBox& question, QWidget* window, const QString& fileName, ReplacedBy replacement)
 {
     // A folder of that name is not a file to lose: writing it reports the error.
     const QFileInfo existing(fileName);
     if (!existing.exists() || existing.isDir())
         return true;
-    question.setText(QStringLiteral("A file named \"%1\" already exists. Replace it with %2?")
-                         .arg(QDir::cleanPath(existing.absoluteFilePath()), replacement));
+    const char* sentence =
+        replacement == ReplacedBy::Sample
+            ? QT_TRANSLATE_NOOP("ReplaceQuestion", "A file named \"%1\" already exists. Replace it with the new colour sample?")
+            : QT_TRANSLATE_NOOP("ReplaceQuestion", "A file named \"%1\" already exists. Replace it with these swatches?");
+    question.setText(QCoreApplication::translate("ReplaceQuestion", sentence)
+                         .arg(QDir::cleanPath(existing.absoluteFilePath())));
     return question.exec(window);
 }
 

@@ -9,8 +9,11 @@ class QWidget;
 namespace tintara {
 
 class QuestionBox;
-// Asks over window before an existing file is replaced with `replacement`
-// ("the new colour sample"); true to go on.
-bool mayReplace(QuestionBox& question, QWidget* window, const QString& fileName, const QString& replacement);
+
+// What would take an existing file's place.
+enum class ReplacedBy { Sample, Swatches };
+
+// Asks over window before an existing file is replaced; true to go on.
+bool mayReplace(QuestionBox& question, QWidget* window, const QString& fileName, ReplacedBy replacement);
 
 } // namespace tintara

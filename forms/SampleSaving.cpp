@@ -16,7 +16,8 @@ SampleSaving::SampleSaving(QuestionBox& replaceQuestion, QWidget* window)
     : QObject(window), m_replaceQuestion(replaceQuestion), m_window(window), m_dialog(new SaveFileDialog(window))
 {
     // In the order of SampleKind.
-    m_dialog->setFilter(QStringLiteral("JPEG sample|*.jpg;*.jpeg|Exact PNG sample|*.png"));
+    m_dialog->setFilter(tr("JPEG sample") + QStringLiteral("|*.jpg;*.jpeg|") + tr("Exact PNG sample") +
+                       QStringLiteral("|*.png"));
 }
 
 void SampleSaving::save(Colour colour)
@@ -35,7 +36,7 @@ void SampleSaving::save(Colour colour)
             return; // a name that is only an extension names no file
         fileName = QFile::decodeName(QByteArray::fromStdString(path));
         m_dialog->setFileName(fileName);
-    } while (!mayReplace(m_replaceQuestion, m_window, fileName, QStringLiteral("the new colour sample")));
+    } while (!mayReplace(m_replaceQuestion, m_window, fileName, ReplacedBy::Sample));
     const Rgb rgb{static_cast<std::uint8_t>(redOf(colour)), static_cast<std::uint8_t>(greenOf(colour)),
                   static_cast<std::uint8_t>(blueOf(colour))};
     m_writer.write([path, rgb] { writeColourSample(path, rgb); }, [](const QString& message) { showErrorBox(message); });

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tintara developers
 #include "PictureFiles.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QUrl>
 
@@ -16,16 +17,16 @@ struct PictureKind {
 };
 
 constexpr PictureKind Kinds[] = {
-    {"gif", "GIF Image"},
-    {"png", "Portable Network Graphics"},
-    {"jpg", "JPEG Image File"},
-    {"jpeg", "JPEG Image File"},
-    {"bmp", "Bitmaps"},
-    {"tif", "TIFF Images"},
-    {"tiff", "TIFF Images"},
-    {"ico", "Icons"},
-    {"emf", "Enhanced Metafiles"},
-    {"wmf", "Metafiles"},
+    {"gif", QT_TRANSLATE_NOOP("PictureFiles", "GIF Image")},
+    {"png", QT_TRANSLATE_NOOP("PictureFiles", "Portable Network Graphics")},
+    {"jpg", QT_TRANSLATE_NOOP("PictureFiles", "JPEG Image File")},
+    {"jpeg", QT_TRANSLATE_NOOP("PictureFiles", "JPEG Image File")},
+    {"bmp", QT_TRANSLATE_NOOP("PictureFiles", "Bitmaps")},
+    {"tif", QT_TRANSLATE_NOOP("PictureFiles", "TIFF Images")},
+    {"tiff", QT_TRANSLATE_NOOP("PictureFiles", "TIFF Images")},
+    {"ico", QT_TRANSLATE_NOOP("PictureFiles", "Icons")},
+    {"emf", QT_TRANSLATE_NOOP("PictureFiles", "Enhanced Metafiles")},
+    {"wmf", QT_TRANSLATE_NOOP("PictureFiles", "Metafiles")},
     {"rle", nullptr},
     {"jpe", nullptr},
     {"jpa", nullptr},
@@ -78,10 +79,11 @@ QString openDialogFilter()
             continue;
         const QString pattern = QStringLiteral("*.") + QLatin1String(kind.extension);
         all << pattern;
-        entries << QStringLiteral("%1 (%2)|%2").arg(QLatin1String(kind.description), pattern);
+        entries << QStringLiteral("%1 (%2)|%2").arg(QCoreApplication::translate("PictureFiles", kind.description), pattern);
     }
     const QString allPatterns = all.join(QLatin1Char(';'));
-    return QStringLiteral("All (%1)|%1|").arg(allPatterns) + entries.join(QLatin1Char('|'));
+    return QCoreApplication::translate("PictureFiles", "All (%1)").arg(allPatterns) + QStringLiteral("|%1|").arg(allPatterns) +
+           entries.join(QLatin1Char('|'));
 }
 
 } // namespace tintara

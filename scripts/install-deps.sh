@@ -10,6 +10,8 @@ packages=(
   build-essential cmake pkg-config ninja-build
   # Qt 6 widgets, the platform plugins (xcb, offscreen) and image formats
   qt6-base-dev qt6-qpa-plugins qt6-image-formats-plugins qt6-svg-dev
+  # Qt's translation tools, and Qt's own translations for its standard dialogs
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   # the X11 clipboard, read on a connection of its own
   libxcb1-dev
   # fontconfig, whose start the program begins on a second core
@@ -24,8 +26,9 @@ packages=(
   clang libfuzzer-14-dev libclang-rt-14-dev
   # tests
   libgtest-dev libgmock-dev
-  # fonts for the offscreen and X11 windows
-  fontconfig fonts-dejavu-core
+  # fonts for the offscreen and X11 windows; Japanese and Chinese ones, in which
+  # the translations are laid out and checked
+  fontconfig fonts-dejavu-core fonts-ipafont-gothic fonts-wqy-microhei
   # end-to-end tests and screenshots: a real X server, input and screen reading
   xvfb xauth xdotool imagemagick x11-utils libx11-dev
   # validators of the desktop entry and the metainfo, and the Debian packaging

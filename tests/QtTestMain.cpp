@@ -4,6 +4,7 @@
 // another is asked for.
 #include "ErrorBox.h"
 #include "ReadingPool.h"
+#include "Translations.h"
 
 #include <QApplication>
 
@@ -14,6 +15,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    // The window's texts as written, whatever the machine's language; a test
+    // of another language installs it itself.
+    tintara::installTranslations(application, QLocale(QLocale::English));
     testing::InitGoogleTest(&argc, argv);
     // A real message box would wait for a click that never comes: an error box
     // that a test did not ask for fails that test instead.

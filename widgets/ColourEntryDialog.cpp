@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tintara developers
 #include "ColourEntryDialog.h"
 
-#include "ColourText.h"
+#include "ColourWords.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -14,11 +14,11 @@ namespace tintara {
 ColourEntryDialog::ColourEntryDialog(QWidget* parent)
     : QDialog(parent), m_input(new QLineEdit(this)), m_reason(new QLabel(this))
 {
-    setWindowTitle(QStringLiteral("Enter colour"));
-    auto* prompt = new QLabel(QStringLiteral("&Colour (#RRGGBB, rgb(), hsl() or a name):"), this);
+    setWindowTitle(tr("Enter colour"));
+    auto* prompt = new QLabel(tr("&Colour (#RRGGBB, rgb(), hsl() or a name):"), this);
     prompt->setBuddy(m_input);
-    m_input->setAccessibleName(QStringLiteral("Colour"));
-    m_reason->setAccessibleName(QStringLiteral("Why the colour is refused"));
+    m_input->setAccessibleName(tr("Colour"));
+    m_reason->setAccessibleName(tr("Why the colour is refused"));
     m_reason->setWordWrap(true);
     m_reason->hide();
     // OK is the default button: Return takes the colour.
@@ -37,7 +37,7 @@ void ColourEntryDialog::accept()
 {
     const ColourTextResult result = parseColourText(m_input->text().toStdString());
     if (!result.colour) {
-        m_reason->setText(QString::fromStdString(result.reason));
+        m_reason->setText(refusalText(result));
         m_reason->show();
         m_input->selectAll();
         return;

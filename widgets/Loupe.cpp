@@ -3,6 +3,7 @@
 #include "Loupe.h"
 
 #include "ColourText.h"
+#include "ColourWords.h"
 #include "Sample.h"
 
 #include <QCloseEvent>
@@ -216,7 +217,7 @@ void Loupe::showColourText()
     const QString rgb = colour ? QString::fromStdString(cssRgbText(*colour)) : QStringLiteral("rgb(-, -, -)");
     m_hex->setText(hex);
     m_rgb->setText(rgb);
-    const QString spoken = colour ? QString::fromStdString(spokenColourText(*colour)) : tr("no colour");
+    const QString spoken = colour ? spokenColour(*colour) : tr("no colour");
     setAccessibleDescription(m_busy ? tr("%1, sample %2 by %2, still loading").arg(spoken).arg(m_sampleSize)
                                     : tr("%1, sample %2 by %2").arg(spoken).arg(m_sampleSize));
 }

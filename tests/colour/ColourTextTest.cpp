@@ -3,7 +3,6 @@
 #include "ColourText.h"
 #include "CssColourNames.h"
 #include "GimpPalette.h"
-#include "PaletteLoadText.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +13,11 @@
 namespace tintara {
 namespace {
 
-TEST(ColourTextTest, ColoursAreWrittenAsWebPagesAndScreenReadersWantThem)
+TEST(ColourTextTest, ColoursAreWrittenAsWebPagesWantThem)
 {
     const Colour lilac = makeColour(206, 127, 251);
     EXPECT_EQ(hexText(lilac), "#CE7FFB");
     EXPECT_EQ(cssRgbText(lilac), "rgb(206, 127, 251)");
-    EXPECT_EQ(spokenColourText(lilac), "#CE7FFB, red 206, green 127, blue 251");
     EXPECT_EQ(hexText(colours::black), "#000000");
     EXPECT_EQ(hexText(makeColour(1, 2, 255)), "#0102FF");
 }
@@ -158,8 +156,8 @@ TEST(ColourTextTest, ParsesWhatCssAndDesignToolsWrite)
     };
     for (const auto& c : cases) {
         const ColourTextResult result = parseColourText(c.text);
-        EXPECT_EQ(result.colour, c.colour) << c.text << ": " << result.reason;
-        EXPECT_EQ(result.reason, "") << c.text;
+        EXPECT_EQ(result.colour, c.colour) << c.text << ": " << result.piece;
+        EXPECT_EQ(result.refusal, ColourRefusal::None) << c.text;
     }
 }
 
@@ -167,67 +165,71 @@ TEST(ColourTextTest, RefusesWhatNamesNoColourAndSaysWhy)
 {
     const struct {
         const char* text;
-        const char* reason;
+        ColourRefusal refusal;
+        const char* piece;
+        long long count;
     } cases[] = {
-        {"", "The text is empty"},
-        {" \n\t", "The text is empty"},
-        {"rgb(300, 0, 0)", "300 is not a channel value from 0 to 255"},
-        {"rgb(99999999999, 0, 0)", "99999999999 is not a channel value from 0 to 255"},
-        {"rgb(1e999 0 0)", "1e999 is not a channel value from 0 to 255"},
-        {"rgb(0, -1, 0)", "-1 is not a channel value from 0 to 255"},
-        {"rgb(0, 0, 255.5)", "255.5 is not a channel value from 0 to 255"},
-        {"rgb(0, 0, 101%)", "101% is not a channel value from 0% to 100%"},
-        {"rgb(0, 0, 10px)", "10px is not a channel value from 0 to 255"},
-        {"rgb(0, 0, x)", "\"x\" is not a number"},
-        {"rgb(0, 0, inf)", "\"inf\" is not a number"},
-        {"rgb(0, 0, nan)", "\"nan\" is not a number"},
-        {"hsl(+-5, 0%, 0%)", "\"+-5\" is not a number"},
-        {"rgb(0, 0, 1 / x)", "Values are separated by commas or by spaces, not by both"},
-        {"rgb(0, 0 0)", "Values are separated by commas or by spaces, not by both"},
-        {"rgb(0, , 0)", "A value is missing between two commas"},
-        {"rgb(1, 2)", "\"rgb(1, 2)\" holds 2 values, not red, green and blue"},
-        {"rgb(1 2 3 4)", "\"rgb(1 2 3 4)\" holds 4 values, not red, green and blue"},
-        {"rgb()", "\"rgb()\" holds 0 values, not red, green and blue"},
-        {"rgb(1, 2, 3, 4, 5)", "\"rgb(1, 2, 3, 4, 5)\" holds 5 values, not red, green and blue"},
-        {"rgb(1 2 3 / 0.5 0.5)", "One opacity follows the \"/\""},
-        {"rgb(1 2 3 /)", "One opacity follows the \"/\""},
-        {"rgb(1 2 3 / 1px)", "1px is not an opacity"},
-        {"rgb(1, 2, 3", "\"rgb(1, 2, 3\" lacks its closing \")\""},
-        {"rgb(1, 2, 3) and more", "Nothing may follow the \")\" of \"rgb(1, 2, 3)\""},
-        {"hsl(120, 101%, 50%)", "101% is not a saturation from 0% to 100%"},
-        {"hsl(120, 100%, -5%)", "-5% is not a lightness from 0% to 100%"},
-        {"hsl(120px, 100%, 50%)", "120px is not a hue: write degrees, as 120 or 120deg"},
-        {"hsl(1e999, 100%, 50%)", "1e999 is not a hue: write degrees, as 120 or 120deg"},
-        {"hsl(120, 100%)", "\"hsl(120, 100%)\" holds 2 values, not hue, saturation and lightness"},
-        {"oklch(62.8%, 0.2577, 29.23)", "oklch() takes its values separated by spaces, not by commas"},
-        {"oklch(101% 0 0)", "101% is not a lightness from 0% to 100%"},
-        {"oklch(1.5 0 0)", "1.5 is not a lightness from 0% to 100%"},
-        {"oklch(50% -0.1 0)", "-0.1 is not a chroma: it is 0 or more"},
-        {"oklch(70% 0.4 30)", "\"oklch(70% 0.4 30)\" lies outside the sRGB colours that a place can show"},
-        {"#12345", "\"#12345\" is not a hex colour: it has 5 digits, not 3, 4, 6 or 8"},
-        {"#80FF000", "\"#80FF000\" is not a hex colour: it has 7 digits, not 3, 4, 6 or 8"},
-        {"#", "\"#\" is not a hex colour: it has 0 digits, not 3, 4, 6 or 8"},
-        {"color: ;", "The text is empty"},
-        {"color: #12G;", "\"#12G\" is not a hex colour: only the digits 0 to 9 and A to F follow #"},
-        {"a b: red", "Not a colour: \"a b: red\""},
-        {"#12G", "\"#12G\" is not a hex colour: only the digits 0 to 9 and A to F follow #"},
-        {"transparent", "Transparent is no colour that a place can show"},
-        {"Transparent", "Transparent is no colour that a place can show"},
-        {"hello", "Not a colour: \"hello\""},
-        {"12345", "Not a colour: \"12345\""},
-        {"/tmp/x.png", "Not a colour: \"/tmp/x.png\""},
-        {"hwb(0 0% 0%)", "Not a colour: \"hwb(0 0% 0%)\""},
-        {"dark red", "Not a colour: \"dark red\""},
-        // A page of text is cut short in the reason, between whole characters.
-        {"Lorem ipsum dolor sit amet, consectetur \u00e9lite, sed do eiusmod",
-         "Not a colour: \"Lorem ipsum dolor sit amet, consectetur \u2026\""},
-        {"Lorem ipsum dolor sit amet, consectetur\u00e9lite, sed do eiusmod",
-         "Not a colour: \"Lorem ipsum dolor sit amet, consectetur\u2026\""},
+        {"", ColourRefusal::EmptyText, "", 0},
+        {" \n\t", ColourRefusal::EmptyText, "", 0},
+        {"rgb(300, 0, 0)", ColourRefusal::ChannelRange, "300", 0},
+        {"rgb(99999999999, 0, 0)", ColourRefusal::ChannelRange, "99999999999", 0},
+        {"rgb(1e999 0 0)", ColourRefusal::ChannelRange, "1e999", 0},
+        {"rgb(0, -1, 0)", ColourRefusal::ChannelRange, "-1", 0},
+        {"rgb(0, 0, 255.5)", ColourRefusal::ChannelRange, "255.5", 0},
+        {"rgb(0, 0, 101%)", ColourRefusal::ChannelPercentRange, "101%", 0},
+        {"rgb(0, 0, 10px)", ColourRefusal::ChannelRange, "10px", 0},
+        {"rgb(0, 0, x)", ColourRefusal::NotANumber, "x", 0},
+        {"rgb(0, 0, inf)", ColourRefusal::NotANumber, "inf", 0},
+        {"rgb(0, 0, nan)", ColourRefusal::NotANumber, "nan", 0},
+        {"hsl(+-5, 0%, 0%)", ColourRefusal::NotANumber, "+-5", 0},
+        {"rgb(0, 0, 1 / x)", ColourRefusal::MixedSeparators, "", 0},
+        {"rgb(0, 0 0)", ColourRefusal::MixedSeparators, "", 0},
+        {"rgb(0, , 0)", ColourRefusal::MissingValue, "", 0},
+        {"rgb(1, 2)", ColourRefusal::RgbValueCount, "rgb(1, 2)", 2},
+        {"rgb(1 2 3 4)", ColourRefusal::RgbValueCount, "rgb(1 2 3 4)", 4},
+        {"rgb()", ColourRefusal::RgbValueCount, "rgb()", 0},
+        {"rgb(1, 2, 3, 4, 5)", ColourRefusal::RgbValueCount, "rgb(1, 2, 3, 4, 5)", 5},
+        {"rgb(1 2 3 / 0.5 0.5)", ColourRefusal::OneOpacity, "", 0},
+        {"rgb(1 2 3 /)", ColourRefusal::OneOpacity, "", 0},
+        {"rgb(1 2 3 / 1px)", ColourRefusal::NotAnOpacity, "1px", 0},
+        {"rgb(1, 2, 3", ColourRefusal::NoClosingBracket, "rgb(1, 2, 3", 0},
+        {"rgb(1, 2, 3) and more", ColourRefusal::TextAfterBracket, "rgb(1, 2, 3)", 0},
+        {"hsl(120, 101%, 50%)", ColourRefusal::SaturationRange, "101%", 0},
+        {"hsl(120, 100%, -5%)", ColourRefusal::LightnessRange, "-5%", 0},
+        {"hsl(120px, 100%, 50%)", ColourRefusal::NotAHue, "120px", 0},
+        {"hsl(1e999, 100%, 50%)", ColourRefusal::NotAHue, "1e999", 0},
+        {"hsl(120, 100%)", ColourRefusal::HslValueCount, "hsl(120, 100%)", 2},
+        {"oklch(62.8%, 0.2577, 29.23)", ColourRefusal::OklchCommas, "", 0},
+        {"oklch(101% 0 0)", ColourRefusal::LightnessRange, "101%", 0},
+        {"oklch(1.5 0 0)", ColourRefusal::LightnessRange, "1.5", 0},
+        {"oklch(50% -0.1 0)", ColourRefusal::ChromaRange, "-0.1", 0},
+        {"oklch(70% 0.4 30)", ColourRefusal::OutsideSrgb, "oklch(70% 0.4 30)", 0},
+        {"#12345", ColourRefusal::HexDigitCount, "#12345", 5},
+        {"#80FF000", ColourRefusal::HexDigitCount, "#80FF000", 7},
+        {"#", ColourRefusal::HexDigitCount, "#", 0},
+        {"color: ;", ColourRefusal::EmptyText, "", 0},
+        {"color: #12G;", ColourRefusal::NotHexDigits, "#12G", 0},
+        {"a b: red", ColourRefusal::NotAColour, "a b: red", 0},
+        {"#12G", ColourRefusal::NotHexDigits, "#12G", 0},
+        {"transparent", ColourRefusal::Transparent, "", 0},
+        {"Transparent", ColourRefusal::Transparent, "", 0},
+        {"hello", ColourRefusal::NotAColour, "hello", 0},
+        {"12345", ColourRefusal::NotAColour, "12345", 0},
+        {"/tmp/x.png", ColourRefusal::NotAColour, "/tmp/x.png", 0},
+        {"hwb(0 0% 0%)", ColourRefusal::NotAColour, "hwb(0 0% 0%)", 0},
+        {"dark red", ColourRefusal::NotAColour, "dark red", 0},
+        // A page of text is cut short in the piece, between whole characters.
+        {"Lorem ipsum dolor sit amet, consectetur \u00e9lite, sed do eiusmod", ColourRefusal::NotAColour,
+         "Lorem ipsum dolor sit amet, consectetur \u2026", 0},
+        {"Lorem ipsum dolor sit amet, consectetur\u00e9lite, sed do eiusmod", ColourRefusal::NotAColour,
+         "Lorem ipsum dolor sit amet, consectetur\u2026", 0},
     };
     for (const auto& c : cases) {
         const ColourTextResult result = parseColourText(c.text);
         EXPECT_EQ(result.colour, std::nullopt) << c.text;
-        EXPECT_EQ(result.reason, c.reason) << c.text;
+        EXPECT_EQ(result.refusal, c.refusal) << c.text;
+        EXPECT_EQ(result.piece, c.piece) << c.text;
+        EXPECT_EQ(result.count, c.count) << c.text;
     }
 }
 
@@ -266,25 +268,6 @@ TEST(ColourTextTest, NearestCssNameIsTheClosestInCieLab)
     }
 }
 
-TEST(PaletteLoadTextTest, SaysHowManyColoursReachedTheSwatches)
-{
-    const struct {
-        std::size_t paletteColours;
-        std::size_t swatches;
-        const char* text;
-    } cases[] = {
-        {22, 22, ""},
-        {7, 22, "Loaded 7 colours into the first 7 swatches"},
-        {1, 22, "Loaded 1 colour into the first swatch"},
-        {256, 22, "Loaded the first 22 of 256 colours"},
-        {23, 22, "Loaded the first 22 of 23 colours"},
-        {5, 1, "Loaded the first of 5 colours"},
-        {0, 22, "The palette holds no colours"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(paletteLoadText(c.paletteColours, c.swatches), c.text) << c.paletteColours << " " << c.swatches;
-}
-
 TEST(GimpPaletteTest, ReadsWhatGimpWrites)
 {
     const std::string text = "GIMP Palette\r\nName: Mixed\r\nColumns: 4\r\n#\r\n# a comment\r\n"
@@ -304,31 +287,29 @@ TEST(GimpPaletteTest, ReadsWhatGimpWrites)
 
 TEST(GimpPaletteTest, RefusesWhatIsNoPaletteNamingTheLineAndValue)
 {
+    using enum PaletteFault::Kind;
     const struct {
         const char* text;
-        int line; // 0: no GIMP palette at all
-        const char* message;
+        PaletteFault fault; // line 0: no GIMP palette at all
     } cases[] = {
-        {"", 0, "It is not a GIMP palette"},
-        {"JASC-PAL\n0100\n1\n255 0 0\n", 0, "It is not a GIMP palette"}, // another program's palette
-        {"\x89PNG\r\n\x1a\n", 0, "It is not a GIMP palette"},
-        {"GIMP Palette\n255 0\n", 2, "Line 2: the blue value is missing"},
-        {"GIMP Palette\nName: x\n#\n300 20 30\n", 4, "Line 4: 300 is not a channel value from 0 to 255"},
-        {"GIMP Palette\n255 0 256\n", 2, "Line 2: 256 is not a channel value from 0 to 255"},
-        {"GIMP Palette\n255 0 -1\n", 2, "Line 2: -1 is not a channel value from 0 to 255"},
-        {"GIMP Palette\r\n\r\n1 99999999999 3\r\n", 3, "Line 3: 99999999999 is not a channel value from 0 to 255"},
-        {"GIMP Palette\n10 20 30x\n", 2, "Line 2: \"30x\" is not a number"},
-        {"GIMP Palette\nName: x\nnot a colour\n", 3, "Line 3: \"not\" is not a number"},
-        {"GIMP Palette\n1 2 345678901234567890123456789\n", 2,
-         "Line 2: 34567890123456789012... is not a channel value from 0 to 255"},
+        {"", {NotAPalette, 0, 0, ""}},
+        {"JASC-PAL\n0100\n1\n255 0 0\n", {NotAPalette, 0, 0, ""}}, // another program's palette
+        {"\x89PNG\r\n\x1a\n", {NotAPalette, 0, 0, ""}},
+        {"GIMP Palette\n255 0\n", {MissingValue, 2, 2, ""}},
+        {"GIMP Palette\nName: x\n#\n300 20 30\n", {ChannelRange, 4, 0, "300"}},
+        {"GIMP Palette\n255 0 256\n", {ChannelRange, 2, 2, "256"}},
+        {"GIMP Palette\n255 0 -1\n", {ChannelRange, 2, 2, "-1"}},
+        {"GIMP Palette\r\n\r\n1 99999999999 3\r\n", {ChannelRange, 3, 1, "99999999999"}},
+        {"GIMP Palette\n10 20 30x\n", {NotANumber, 2, 2, "30x"}},
+        {"GIMP Palette\nName: x\nnot a colour\n", {NotANumber, 3, 0, "not"}},
+        {"GIMP Palette\n1 2 345678901234567890123456789\n", {ChannelRange, 2, 2, "34567890123456789012..."}},
     };
     for (const auto& c : cases) {
         try {
             parseGimpPalette(c.text);
             ADD_FAILURE() << "read as a palette: " << c.text;
         } catch (const PaletteFormatError& e) {
-            EXPECT_EQ(e.line(), c.line) << c.text;
-            EXPECT_STREQ(e.what(), c.message) << c.text;
+            EXPECT_EQ(e.fault(), c.fault) << c.text;
         }
     }
 }

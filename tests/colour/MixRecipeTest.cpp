@@ -65,20 +65,18 @@ TEST(MixRecipeTest, SharesOfARecipeFillTheSliders)
     EXPECT_EQ(sharesOfRecipe({1, 0, 0, 49}), (FourShares{2, 0, 0, 98}));
 }
 
-TEST(MixRecipeTest, NamesAndWords)
+TEST(MixRecipeTest, NamesAndOrder)
 {
-    EXPECT_EQ(paintNames(StartPaints), (std::array<std::string, 4>{"Crimson", "Yellow", "Mediumslateblue", "White"}));
+    EXPECT_EQ(paintNames(StartPaints), (std::array<PaintName, 4>{{{"crimson", true},
+                                                                {"yellow", true},
+                                                                {"mediumslateblue", true},
+                                                                {"white", true}}}));
     EXPECT_EQ(paintNames({colours::yellow, colours::yellow, colours::blue, colours::white}, {"", "", "Ultramarine", ""}),
-              (std::array<std::string, 4>{"Yellow (paint 1)", "Yellow (paint 2)", "Ultramarine", "White"}));
+              (std::array<PaintName, 4>{{{"yellow", true}, {"yellow", true}, {"Ultramarine", false}, {"white", true}}}));
 
-    const std::array<std::string, 4> names{"Crimson", "Yellow", "Blue", "White"};
-    EXPECT_EQ(recipeText({{0, 2, 1, 0}, 1.84, true}, names), "2 parts Yellow, 1 part Blue: \u0394E 1.8, hardly visible");
-    EXPECT_EQ(recipeText({{1, 0, 0, 0}, 0, true}, names), "1 part Crimson: \u0394E 0.0, not visible");
-    EXPECT_EQ(recipeText({{0, 2, 1, 0}, 1.84, true}, names, Wording::Short), "2 Yellow, 1 Blue: \u0394E 1.8, hardly visible");
-    EXPECT_EQ(recipeText({{0, 2, 1, 0}, 1.84, true}, names, Wording::Shortest), "2 Yellow, 1 Blue: \u0394E 1.8");
-    EXPECT_EQ(recipeText({{1, 3, 1, 5}, 12.3, false}, names),
-              "5 parts White, 3 parts Yellow, 1 part Crimson, 1 part Blue: \u0394E 12.3, far: outside what these paints "
-              "can mix");
+    EXPECT_EQ(recipeOrder({{0, 2, 1, 0}, 1.84, true}), (std::vector<int>{1, 2}));
+    EXPECT_EQ(recipeOrder({{1, 0, 0, 0}, 0, true}), (std::vector<int>{0}));
+    EXPECT_EQ(recipeOrder({{1, 3, 1, 5}, 12.3, false}), (std::vector<int>{3, 1, 0, 2}));
 }
 
 } // namespace

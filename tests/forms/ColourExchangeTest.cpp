@@ -419,6 +419,18 @@ TEST_F(ColourExchangeTest, APaletteFillsTheSwatchesInOrderAndLeavesTheRest)
     EXPECT_EQ(ColourOf("Panel58"), makeColour(21, 0, 0));
     ASSERT_EQ(boxes.boxes.size(), 2u);
     EXPECT_EQ(boxes.boxes[1].text, QStringLiteral("Loaded the first 22 of 256 colours."));
+
+    // One colour, and none, in English's own numbers.
+    for (const auto& [palette, said] : {std::pair{"GIMP Palette\n7 8 9\n", "Loaded 1 colour into the first swatch."},
+                                        std::pair{"GIMP Palette\n", "The palette holds no colours."}}) {
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(palette);
+        file.close();
+        const std::size_t before = boxes.boxes.size();
+        WithMenuOf("Panel40", [](QMenu* menu) { Choose(menu, QStringLiteral("Load palette\u2026")); });
+        ASSERT_EQ(boxes.boxes.size(), before + 1);
+        EXPECT_EQ(boxes.boxes.back().text, QString::fromUtf8(said));
+    }
 }
 
 TEST_F(ColourExchangeTest, PastingSaysWhenTheClipboardHoldsNothingUsableAndOpensTheFirstOfSeveralFiles)

@@ -324,8 +324,9 @@ TEST_F(MainWindowTest, TheKeyboardCarriesAColourFromASwatchToAPaintAndOpensMenus
     const QRect swatch = Get("Panel8")->geometry();
     for (int y = 0; y < before.height(); y += 3)
         for (int x = 0; x < before.width(); x += 3)
-            if (!swatch.contains(x, y))
+            if (!swatch.contains(x, y)) {
                 ASSERT_EQ(focused.pixel(x, y), before.pixel(x, y)) << x << ", " << y;
+            }
     EXPECT_NE(focused.copy(swatch), before.copy(swatch));
     // The frame keeps to the edge: the colour itself shows exactly.
     EXPECT_EQ(focused.copy(swatch.adjusted(2, 2, -2, -2)), before.copy(swatch.adjusted(2, 2, -2, -2)));

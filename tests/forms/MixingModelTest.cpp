@@ -6,6 +6,7 @@
 #include "Dialogs.h"
 #include "ErrorBoxRecorder.h"
 #include "MixRecipe.h"
+#include "RecipeText.h"
 #include "PaintMatching.h"
 
 #include <QFile>
@@ -116,13 +117,13 @@ TEST_F(MixingModelTest, MixFromThePaintsLikePaintSaysARecipe)
     EXPECT_EQ(Shares(), expected->shares);
     EXPECT_EQ(ColourOf("Panel16"), mixPigments(StartPaints, expected->shares));
     const MixRecipe recipe = simplestRecipe(paints, olive, *expected);
-    const QString full = QString::fromStdString(recipeText(recipe, paintNames(StartPaints)));
+    const QString full = recipeText(recipe, paintNames(StartPaints));
     EXPECT_TRUE(ResultText()->toolTip().startsWith(full));
     EXPECT_TRUE(ResultText()->accessibleDescription().startsWith(full));
     // The line says the recipe whole, in the first wording that fits inside the window.
     QString fitting;
     for (Wording wording : {Wording::Full, Wording::Short, Wording::Shortest}) {
-        fitting = QString::fromStdString(recipeText(recipe, paintNames(StartPaints), wording));
+        fitting = recipeText(recipe, paintNames(StartPaints), wording);
         if (ResultText()->fontMetrics().horizontalAdvance(fitting) <= ResultText()->contentsRect().width())
             break;
     }

@@ -6,7 +6,7 @@
 #include "ColourEntryDialog.h"
 #include "MixInSlotOrder.h"
 #include "MixRecipe.h"
-#include "MixSolutionText.h"
+#include "RecipeText.h"
 #include "MixSolver.h"
 #include "PaintMatching.h"
 
@@ -36,7 +36,7 @@ protected:
         const MixRecipe recipe = simplestRecipe(paints, target, optimum);
         QStringList lines;
         for (Wording wording : {Wording::Full, Wording::Short, Wording::Shortest})
-            lines << QString::fromStdString(recipeText(recipe, paintNames(Paints()), wording));
+            lines << recipeText(recipe, paintNames(Paints()), wording);
         return lines;
     }
     void WaitForTheSearch() const

@@ -8,8 +8,11 @@
 #include <QFile>
 #include <QMimeDatabase>
 #include <QSet>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace tintara {
 namespace {
@@ -57,6 +60,36 @@ TEST(DesktopEntryTest, ItsMimeTypesAreThePicturesTheWindowOpens)
             << ") opens in the window but is not in the desktop entry";
     }
     EXPECT_GE(opened, 5); // the database knows the common kinds at least
+}
+
+// The desktop entry and the metainfo speak every language the window does.
+TEST(DesktopEntryTest, ItsTextsComeInEveryLanguageOfTheWindow)
+{
+    const QStringList languages = QStringLiteral(TINTARA_LANGUAGES).split(QLatin1Char(','));
+    ASSERT_GE(languages.size(), 10);
+    QFile entry(QStringLiteral(TINTARA_DESKTOP_ENTRY));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString text = QString::fromUtf8(entry.readAll());
+    QFile metainfo(QStringLiteral(TINTARA_METAINFO));
+    ASSERT_TRUE(metainfo.open(QIODevice::ReadOnly));
+    // Each element's languages, by element name.
+    std::map<QString, QStringList> said;
+    QXmlStreamReader xml(&metainfo);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement)
+            said[xml.name().toString()] << xml.attributes().value(QLatin1String("xml:lang")).toString();
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    for (const QString& language : languages) {
+        if (language == QLatin1String("en"))
+            continue;
+        for (const char* key : {"GenericName", "Comment", "Keywords"}) {
+            const QString line = QStringLiteral("\n%1[%2]=").arg(QLatin1String(key), language);
+            EXPECT_TRUE(text.contains(line)) << key << "[" << language.toStdString() << "]";
+        }
+        EXPECT_EQ(said[QStringLiteral("summary")].count(language), 1) << language.toStdString();
+        EXPECT_EQ(said[QStringLiteral("caption")].count(language), 1) << language.toStdString();
+        EXPECT_EQ(said[QStringLiteral("p")].count(language), 2) << "both paragraphs: " << language.toStdString();
+    }
 }
 
 } // namespace

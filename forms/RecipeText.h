@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tintara developers
+#pragma once
+
+#include "DifferenceVerdict.h"
+#include "MixRecipe.h"
+
+#include <QString>
+
+#include <array>
+
+namespace tintara {
+
+// How close a mixture comes to its target, in the user's language:
+// "ΔE 1.4, hardly visible", "ΔE 12.3, far: outside what these paints can mix".
+QString differenceText(double deltaE, bool withinReach);
+
+// "2 parts Yellow, 1 part Blue: ΔE 1.8, hardly visible"; shorter,
+// "2 Yellow, 1 Blue: ΔE 1.8, hardly visible"; shortest, "2 Yellow, 1 Blue: ΔE 1.8".
+enum class Wording { Full, Short, Shortest };
+QString recipeText(const MixRecipe& recipe, const std::array<PaintName, 4>& names, Wording wording = Wording::Full);
+
+} // namespace tintara

@@ -1,0 +1,998 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>AtomicFile</name>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht angelegt werden. %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht geschrieben werden. %2</translation>
+    </message>
+    <message>
+        <source>Its owner and group cannot be kept: %1</source>
+        <translation>Eigentümer und Gruppe der Datei lassen sich nicht beibehalten: %1</translation>
+    </message>
+    <message>
+        <source>It has other hard links, which replacing it would break</source>
+        <translation>Die Datei hat weitere harte Links, die beim Ersetzen verloren gingen</translation>
+    </message>
+</context>
+<context>
+    <name>ColourText</name>
+    <message>
+        <source>The text is empty</source>
+        <translation>Der Text ist leer</translation>
+    </message>
+    <message>
+        <source>Not a colour: &quot;%1&quot;</source>
+        <translation>Keine Farbe: „%1“</translation>
+    </message>
+    <message>
+        <source>Transparent is no colour that a place can show</source>
+        <translation>Transparent ist keine Farbe, die hier angezeigt werden kann</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a hex colour: only the digits 0 to 9 and A to F follow #</source>
+        <translation>„%1“ ist keine Hex-Farbe: Auf # folgen nur die Ziffern 0 bis 9 und A bis F</translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; is not a hex colour: it has %n digits, not 3, 4, 6 or 8</source>
+        <translation>
+            <numerusform>„%1“ ist keine Hex-Farbe: %n Ziffer statt 3, 4, 6 oder 8</numerusform>
+            <numerusform>„%1“ ist keine Hex-Farbe: %n Ziffern statt 3, 4, 6 oder 8</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation>„%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1 is not a channel value from 0 to 255</source>
+        <translation>%1 ist kein Kanalwert von 0 bis 255</translation>
+    </message>
+    <message>
+        <source>%1 is not a channel value from 0% to 100%</source>
+        <translation>%1 ist kein Kanalwert von 0% bis 100%</translation>
+    </message>
+    <message>
+        <source>%1 is not a hue: write degrees, as 120 or 120deg</source>
+        <translation>%1 ist kein Farbton: Geben Sie Grad an, etwa 120 oder 120deg</translation>
+    </message>
+    <message>
+        <source>%1 is not a saturation from 0% to 100%</source>
+        <translation>%1 ist keine Sättigung von 0% bis 100%</translation>
+    </message>
+    <message>
+        <source>%1 is not a lightness from 0% to 100%</source>
+        <translation>%1 ist keine Helligkeit von 0% bis 100%</translation>
+    </message>
+    <message>
+        <source>%1 is not a chroma: it is 0 or more</source>
+        <translation>%1 ist kein Chroma: Erlaubt sind Werte ab 0</translation>
+    </message>
+    <message>
+        <source>%1 is not an opacity</source>
+        <translation>%1 ist keine Deckkraft</translation>
+    </message>
+    <message>
+        <source>A value is missing between two commas</source>
+        <translation>Zwischen zwei Kommas fehlt ein Wert</translation>
+    </message>
+    <message>
+        <source>Values are separated by commas or by spaces, not by both</source>
+        <translation>Werte werden durch Kommas oder durch Leerzeichen getrennt, nicht durch beides</translation>
+    </message>
+    <message>
+        <source>One opacity follows the &quot;/&quot;</source>
+        <translation>Auf „/“ folgt genau eine Deckkraft</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; lacks its closing &quot;)&quot;</source>
+        <translation>In „%1“ fehlt die schließende Klammer „)“</translation>
+    </message>
+    <message>
+        <source>Nothing may follow the &quot;)&quot; of &quot;%1&quot;</source>
+        <translation>Nach der Klammer „)“ von „%1“ darf nichts mehr folgen</translation>
+    </message>
+    <message>
+        <source>oklch() takes its values separated by spaces, not by commas</source>
+        <translation>oklch() erwartet seine Werte durch Leerzeichen getrennt, nicht durch Kommas</translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; holds %n values, not red, green and blue</source>
+        <translation>
+            <numerusform>„%1“ enthält %n Wert statt Rot, Grün und Blau</numerusform>
+            <numerusform>„%1“ enthält %n Werte statt Rot, Grün und Blau</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; holds %n values, not hue, saturation and lightness</source>
+        <translation>
+            <numerusform>„%1“ enthält %n Wert statt Farbton, Sättigung und Helligkeit</numerusform>
+            <numerusform>„%1“ enthält %n Werte statt Farbton, Sättigung und Helligkeit</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; holds %n values, not lightness, chroma and hue</source>
+        <translation>
+            <numerusform>„%1“ enthält %n Wert statt Helligkeit, Chroma und Farbton</numerusform>
+            <numerusform>„%1“ enthält %n Werte statt Helligkeit, Chroma und Farbton</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; lies outside the sRGB colours that a place can show</source>
+        <translation>„%1“ liegt außerhalb der sRGB-Farben, die hier angezeigt werden können</translation>
+    </message>
+    <message>
+        <source>%1, red %2, green %3, blue %4</source>
+        <translation>%1, Rot %2, Grün %3, Blau %4</translation>
+    </message>
+</context>
+<context>
+    <name>HelpDialog</name>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Visit Web Site</source>
+        <translation>Zur Website</translation>
+    </message>
+    <message>
+        <source>Creation of any colour.
+Mixing of colours.
+Open any photo, or drag a photo in a window
+programs.
+Click a mouse on a photo.
+Click a mouse on colour, there will be an
+inscription «TO ADD COLOUR»,
+click a mouse on the chosen colour.</source>
+        <translation>Jede beliebige Farbe erzeugen.
+Farben mischen.
+Ein Foto öffnen oder ein Foto in das
+Programmfenster ziehen.
+Mit der Maus auf ein Foto klicken.
+Mit der Maus auf eine Farbe klicken: Es
+erscheint der Hinweis „FARBE ABLEGEN“.
+Dann auf die gewünschte Stelle klicken.</translation>
+    </message>
+    <message>
+        <source>The author of the program
+The Tintara developers</source>
+        <translation>Urheber des Programms
+Die Tintara-Entwickler</translation>
+    </message>
+    <message>
+        <source>Mixing like light or like paint.
+Like light (the start) averages the paints, as
+coloured lights blend: yellow and blue give grey.
+Like paint mixes their pigments: yellow and blue
+give green, white makes a tint, black darkens.
+Choose on the menu of a paint or of the mixed
+colour (right button), or press Ctrl+Shift+M.
+A paint&apos;s menu sets its strength: more for a
+paint that overwhelms white, less for a weak one.</source>
+        <translation>Mischen wie Licht oder wie Malfarbe.
+Wie Licht (zu Beginn) bildet den Mittelwert der
+Malfarben, so wie sich farbiges Licht mischt:
+Gelb und Blau ergeben Grau.
+Wie Malfarbe mischt ihre Pigmente: Gelb und
+Blau ergeben Grün, Weiß hellt auf, Schwarz
+dunkelt ab.
+Die Wahl treffen Sie im Menü einer Malfarbe
+oder der Mischfarbe (rechte Maustaste) oder
+mit Strg+Umschalt+M.
+Im Menü einer Malfarbe stellen Sie ihre
+Färbekraft ein: höher für eine Malfarbe, die
+sich gegen Weiß stark durchsetzt, niedriger
+für eine schwache.</translation>
+    </message>
+    <message>
+        <source>Keys.
+L  the loupe over the picture: its own pixels.
+P  pick a colour anywhere on the screen.
+Ctrl+M  mix the structure colour from the paints.
+Ctrl+Shift+M  mix like light or like paint.
+Ctrl+L  type a colour: #336699, rgb(), a name.
+Ctrl+Z  undo; Ctrl+Shift+Z or Ctrl+Y  redo.
+Ctrl+C  copy the structure colour.
+Ctrl+V  paste a colour, a picture or a file.
+Esc  let go of a carried colour, stop a search.
+Ctrl+O  open a picture; F1  this help;
+Ctrl+Q  close the window.</source>
+        <translation>Tasten.
+L  Lupe über dem Bild: seine echten Pixel.
+P  Farbe irgendwo auf dem Bildschirm aufnehmen.
+Strg+M  Aufbaufarbe aus den Malfarben mischen.
+Strg+Umschalt+M  Mischart: Licht oder Malfarbe.
+Strg+L  Farbe eingeben: #336699, rgb(), Name.
+Strg+Z  rückgängig machen;
+Strg+Umschalt+Z oder Strg+Y  wiederherstellen.
+Strg+C  Aufbaufarbe kopieren.
+Strg+V  Farbe, Bild oder Datei einfügen.
+Esc  mitgenommene Farbe loslassen, Suche
+abbrechen.
+Strg+O  Bild öffnen; F1  diese Hilfe;
+Strg+Q  Fenster schließen.</translation>
+    </message>
+    <message>
+        <source>Every colour has a menu (right button): copy
+it as text, paste or type one, mix it from the
+paints. The swatches&apos; menu saves and loads them
+as a palette, or brings back the start colours.</source>
+        <translation>Jede Farbe hat ein Menü (rechte Maustaste):
+als Text kopieren, eine Farbe einfügen oder
+eingeben, aus den Malfarben mischen. Das Menü
+der Farbfelder speichert und lädt sie als
+Palette oder stellt die Anfangsfarben wieder
+her.</translation>
+    </message>
+    <message>
+        <source>In «MIXING OF PAINTS» proportions of paints are shown.
+In «COLOUR STRUCTURE» three colours are shown and
+brightness of these colours. Connection of three
+colours of various brightness.</source>
+        <translation>„FARBMISCHUNG“ zeigt die Anteile der Malfarben.
+„FARBAUFBAU“ zeigt drei Farben und ihre
+Helligkeit: Eine Farbe entsteht aus drei
+Farben unterschiedlicher Helligkeit.</translation>
+    </message>
+    <message>
+        <source>Mix from the paints (Ctrl+M) sets the shares
+that come closest to a colour, and says a recipe
+in whole parts under the mixer, such as
+«2 parts Yellow, 1 part Blue»: measure the paints
+in those proportions, with any spoon or tube.</source>
+        <translation>„Aus den Malfarben mischen“ (Strg+M) stellt
+die Anteile ein, die einer Farbe am nächsten
+kommen, und nennt unter dem Mischer ein Rezept
+in ganzen Teilen, etwa „2 Teile Gelb, 1 Teil
+Blau“: Messen Sie die Malfarben in diesem
+Verhältnis ab, mit einem beliebigen Löffel
+oder einer Tube.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowDesign</name>
+    <message>
+        <source>COLOUR STRUCTURE</source>
+        <translation>FARBAUFBAU</translation>
+    </message>
+    <message>
+        <source>MIXING OF PAINTS</source>
+        <translation>FARBMISCHUNG</translation>
+    </message>
+    <message>
+        <source>TO ADD COLOUR</source>
+        <translation>FARBE ABLEGEN</translation>
+    </message>
+    <message>
+        <source>Paint 1</source>
+        <translation>Malfarbe 1</translation>
+    </message>
+    <message>
+        <source>Paint 2</source>
+        <translation>Malfarbe 2</translation>
+    </message>
+    <message>
+        <source>Paint 3</source>
+        <translation>Malfarbe 3</translation>
+    </message>
+    <message>
+        <source>Paint 4</source>
+        <translation>Malfarbe 4</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Picked colour</source>
+        <translation>Aufgenommene Farbe</translation>
+    </message>
+    <message>
+        <source> OPEN</source>
+        <translation> ÖFFNEN</translation>
+    </message>
+    <message>
+        <source>Open picture</source>
+        <translation>Bild öffnen</translation>
+    </message>
+    <message>
+        <source>PALETTE</source>
+        <translation>PALETTE</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>SICHERN</translation>
+    </message>
+    <message>
+        <source>Save picked colour</source>
+        <translation>Aufgenommene Farbe speichern</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Share of paint 1</source>
+        <translation>Anteil der Malfarbe 1</translation>
+    </message>
+    <message>
+        <source>Share of paint 2</source>
+        <translation>Anteil der Malfarbe 2</translation>
+    </message>
+    <message>
+        <source>Share of paint 3</source>
+        <translation>Anteil der Malfarbe 3</translation>
+    </message>
+    <message>
+        <source>Structure colour</source>
+        <translation>Aufbaufarbe</translation>
+    </message>
+    <message>
+        <source>Mixed colour</source>
+        <translation>Mischfarbe</translation>
+    </message>
+    <message>
+        <source>Share of paint 4</source>
+        <translation>Anteil der Malfarbe 4</translation>
+    </message>
+    <message>
+        <source>Save big swatch colour</source>
+        <translation>Farbe des Hauptfarbfelds speichern</translation>
+    </message>
+    <message>
+        <source>Big swatch</source>
+        <translation>Hauptfarbfeld</translation>
+    </message>
+    <message>
+        <source>Swatch 2</source>
+        <translation>Farbfeld 2</translation>
+    </message>
+    <message>
+        <source>Swatch 3</source>
+        <translation>Farbfeld 3</translation>
+    </message>
+    <message>
+        <source>Swatch 4</source>
+        <translation>Farbfeld 4</translation>
+    </message>
+    <message>
+        <source>Swatch 5</source>
+        <translation>Farbfeld 5</translation>
+    </message>
+    <message>
+        <source>Swatch 6</source>
+        <translation>Farbfeld 6</translation>
+    </message>
+    <message>
+        <source>Swatch 7</source>
+        <translation>Farbfeld 7</translation>
+    </message>
+    <message>
+        <source>Swatch 8</source>
+        <translation>Farbfeld 8</translation>
+    </message>
+    <message>
+        <source>Swatch 9</source>
+        <translation>Farbfeld 9</translation>
+    </message>
+    <message>
+        <source>Swatch 10</source>
+        <translation>Farbfeld 10</translation>
+    </message>
+    <message>
+        <source>Swatch 11</source>
+        <translation>Farbfeld 11</translation>
+    </message>
+    <message>
+        <source>Swatch 12</source>
+        <translation>Farbfeld 12</translation>
+    </message>
+    <message>
+        <source>Swatch 13</source>
+        <translation>Farbfeld 13</translation>
+    </message>
+    <message>
+        <source>Swatch 14</source>
+        <translation>Farbfeld 14</translation>
+    </message>
+    <message>
+        <source>Swatch 15</source>
+        <translation>Farbfeld 15</translation>
+    </message>
+    <message>
+        <source>Swatch 16</source>
+        <translation>Farbfeld 16</translation>
+    </message>
+    <message>
+        <source>Swatch 17</source>
+        <translation>Farbfeld 17</translation>
+    </message>
+    <message>
+        <source>Swatch 18</source>
+        <translation>Farbfeld 18</translation>
+    </message>
+    <message>
+        <source>Swatch 19</source>
+        <translation>Farbfeld 19</translation>
+    </message>
+    <message>
+        <source>Swatch 20</source>
+        <translation>Farbfeld 20</translation>
+    </message>
+    <message>
+        <source>Swatch 21</source>
+        <translation>Farbfeld 21</translation>
+    </message>
+    <message>
+        <source>Swatch 22</source>
+        <translation>Farbfeld 22</translation>
+    </message>
+</context>
+<context>
+    <name>ModelDisplay</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, near the CSS colour %2</source>
+        <translation>%1, nahe der CSS-Farbe %2</translation>
+    </message>
+    <message>
+        <source>%1, mixed like paint</source>
+        <translation>%1, wie Malfarbe gemischt</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteFile</name>
+    <message>
+        <source>Line %1: the red value is missing</source>
+        <translation>Zeile %1: Der Rotwert fehlt</translation>
+    </message>
+    <message>
+        <source>Line %1: the green value is missing</source>
+        <translation>Zeile %1: Der Grünwert fehlt</translation>
+    </message>
+    <message>
+        <source>Line %1: the blue value is missing</source>
+        <translation>Zeile %1: Der Blauwert fehlt</translation>
+    </message>
+    <message>
+        <source>Line %1: &quot;%2&quot; is not a number</source>
+        <translation>Zeile %1: „%2“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 is not a channel value from 0 to 255</source>
+        <translation>Zeile %1: %2 ist kein Kanalwert von 0 bis 255</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be opened as a palette</source>
+        <translation>Die Datei „%1“ konnte nicht als Palette geöffnet werden</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is too large to be a GIMP palette</source>
+        <translation>Die Datei „%1“ ist zu groß für eine GIMP-Palette</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a GIMP palette</source>
+        <translation>Die Datei „%1“ ist keine GIMP-Palette</translation>
+    </message>
+    <message>
+        <source>The palette &quot;%1&quot; cannot be read. %2</source>
+        <translation>Die Palette „%1“ kann nicht gelesen werden. %2</translation>
+    </message>
+</context>
+<context>
+    <name>PictureError</name>
+    <message>
+        <source>The file &quot;%1&quot; could not be opened as a picture.</source>
+        <translation>Die Datei „%1“ konnte nicht als Bild geöffnet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFiles</name>
+    <message>
+        <source>GIF Image</source>
+        <translation>GIF-Bild</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics</source>
+        <translation>Portable Network Graphics</translation>
+    </message>
+    <message>
+        <source>JPEG Image File</source>
+        <translation>JPEG-Bilddatei</translation>
+    </message>
+    <message>
+        <source>Bitmaps</source>
+        <translation>Bitmaps</translation>
+    </message>
+    <message>
+        <source>TIFF Images</source>
+        <translation>TIFF-Bilder</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Symbole</translation>
+    </message>
+    <message>
+        <source>Enhanced Metafiles</source>
+        <translation>Erweiterte Metadateien</translation>
+    </message>
+    <message>
+        <source>Metafiles</source>
+        <translation>Metadateien</translation>
+    </message>
+    <message>
+        <source>All (%1)</source>
+        <translation>Alle (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeText</name>
+    <message>
+        <source>%1, not visible</source>
+        <translation>%1, nicht sichtbar</translation>
+    </message>
+    <message>
+        <source>%1, hardly visible</source>
+        <translation>%1, kaum sichtbar</translation>
+    </message>
+    <message>
+        <source>%1, visible</source>
+        <translation>%1, sichtbar</translation>
+    </message>
+    <message>
+        <source>%1, far</source>
+        <translation>%1, weit entfernt</translation>
+    </message>
+    <message>
+        <source>%1 (paint %2)</source>
+        <translation>%1 (Malfarbe %2)</translation>
+    </message>
+    <message>
+        <source>%1: outside what these paints can mix</source>
+        <translation>%1: mit diesen Malfarben nicht mischbar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n part(s) %1</source>
+        <translation>
+            <numerusform>%n Teil %1</numerusform>
+            <numerusform>%n Teile %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n %1</source>
+        <translation>
+            <numerusform>%n %1</numerusform>
+            <numerusform>%n %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the paints of a recipe</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a recipe and how close it comes</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>ΔE %1</source>
+        <translation>ΔE %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReplaceQuestion</name>
+    <message>
+        <source>A file named &quot;%1&quot; already exists. Replace it with the new colour sample?</source>
+        <translation>Eine Datei namens „%1“ ist bereits vorhanden. Soll sie durch das neue Farbmuster ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>A file named &quot;%1&quot; already exists. Replace it with these swatches?</source>
+        <translation>Eine Datei namens „%1“ ist bereits vorhanden. Soll sie durch diese Farbfelder ersetzt werden?</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Compose colours, mix paints and pick colours from photos.</source>
+        <translation>Farben zusammenstellen, Malfarben mischen und Farben aus Fotos aufnehmen.</translation>
+    </message>
+    <message>
+        <source>A picture to show: a file or a file: address.</source>
+        <translation>Ein anzuzeigendes Bild: eine Datei oder eine file:-Adresse.</translation>
+    </message>
+    <message>
+        <source>[picture]</source>
+        <translation>[Bild]</translation>
+    </message>
+    <message>
+        <source>Application Error</source>
+        <translation>Anwendungsfehler</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::BackgroundWriter</name>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Die Datei konnte nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::ColourEntryDialog</name>
+    <message>
+        <source>Enter colour</source>
+        <translation>Farbe eingeben</translation>
+    </message>
+    <message>
+        <source>&amp;Colour (#RRGGBB, rgb(), hsl() or a name):</source>
+        <translation>&amp;Farbe (#RRGGBB, rgb(), hsl() oder ein Name):</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Why the colour is refused</source>
+        <translation>Warum die Farbe abgelehnt wird</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::ColourExchange</name>
+    <message>
+        <source>Drop on %1</source>
+        <translation>Ablegen auf %1</translation>
+    </message>
+    <message>
+        <source>Copy %1</source>
+        <translation>%1 kopieren</translation>
+    </message>
+    <message>
+        <source>Paste colour</source>
+        <translation>Farbe einfügen</translation>
+    </message>
+    <message>
+        <source>Paste on %1</source>
+        <translation>Einfügen in %1</translation>
+    </message>
+    <message>
+        <source>Enter colour…</source>
+        <translation>Farbe eingeben …</translation>
+    </message>
+    <message>
+        <source>Mix from the paints</source>
+        <translation>Aus den Malfarben mischen</translation>
+    </message>
+    <message>
+        <source>Pick from screen</source>
+        <translation>Vom Bildschirm aufnehmen</translation>
+    </message>
+    <message>
+        <source>Save swatches as palette…</source>
+        <translation>Farbfelder als Palette speichern …</translation>
+    </message>
+    <message>
+        <source>Load palette…</source>
+        <translation>Palette laden …</translation>
+    </message>
+    <message>
+        <source>Reset to the start colours</source>
+        <translation>Auf die Anfangsfarben zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Enter colour on %1</source>
+        <translation>Farbe eingeben in %1</translation>
+    </message>
+    <message>
+        <source>Enter colour</source>
+        <translation>Farbe eingeben</translation>
+    </message>
+    <message>
+        <source>The program that holds the clipboard did not answer: nothing was pasted</source>
+        <translation>Das Programm, dem die Zwischenablage gehört, hat nicht geantwortet: Es wurde nichts eingefügt</translation>
+    </message>
+    <message>
+        <source>clipboard image</source>
+        <translation>Bild aus der Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no colour, picture or file name to paste</source>
+        <translation>Die Zwischenablage enthält keine Farbe, kein Bild und keinen Dateinamen zum Einfügen</translation>
+    </message>
+    <message>
+        <source>Reset swatches</source>
+        <translation>Farbfelder zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Load palette</source>
+        <translation>Palette laden</translation>
+    </message>
+    <message>
+        <source>GIMP Palette (*.gpl)</source>
+        <translation>GIMP-Palette (*.gpl)</translation>
+    </message>
+    <message>
+        <source>The palette holds no colours</source>
+        <translation>Die Palette enthält keine Farben</translation>
+    </message>
+    <message numerus="yes">
+        <source>Loaded %n colours into the first %n swatches</source>
+        <translation>
+            <numerusform>%n Farbe in das erste Farbfeld geladen</numerusform>
+            <numerusform>%n Farben in die ersten %n Farbfelder geladen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Loaded the first %1 of %n colours</source>
+        <translation>
+            <numerusform>Die ersten %1 von %n Farbe geladen</numerusform>
+            <numerusform>Die ersten %1 von %n Farben geladen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tintara::HelpDialog</name>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Hilfetext</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show %1</source>
+        <translation>Es konnte kein Webbrowser gestartet werden, um %1 anzuzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::KeptColoursFile</name>
+    <message>
+        <source>It is far too large</source>
+        <translation>Die Datei ist viel zu groß</translation>
+    </message>
+    <message>
+        <source>It was kept as &quot;%1&quot;.</source>
+        <translation>Die Datei wurde als „%1“ aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>It could not be moved aside and stays as it is.</source>
+        <translation>Die Datei konnte nicht beiseitegelegt werden und bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>The colours kept from the last run could not be read from &quot;%1&quot;: %2. Tintara starts with its own colours. %3</source>
+        <translation>Die beim letzten Mal gespeicherten Farben konnten nicht aus „%1“ gelesen werden: %2. Tintara startet mit seinen Anfangsfarben. %3</translation>
+    </message>
+    <message>
+        <source>The colours cannot be kept for the next run. %1</source>
+        <translation>Die Farben können nicht für den nächsten Start gespeichert werden. %1</translation>
+    </message>
+    <message>
+        <source>Its swatches are no GIMP palette (line %1)</source>
+        <translation>Die Farbfelder der Datei bilden keine GIMP-Palette (Zeile %1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>It holds %n swatches instead of %1</source>
+        <translation>
+            <numerusform>Die Datei enthält %n Farbfeld statt %1</numerusform>
+            <numerusform>Die Datei enthält %n Farbfelder statt %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The %1 holds no colour</source>
+        <translation>Der Eintrag „%1“ enthält keine Farbe</translation>
+    </message>
+    <message>
+        <source>The %1 holds no number from 0 to %2</source>
+        <translation>Der Eintrag „%1“ enthält keine Zahl von 0 bis %2</translation>
+    </message>
+    <message>
+        <source>The mixing is neither light nor paint</source>
+        <translation>Die Mischart ist weder Licht noch Malfarbe</translation>
+    </message>
+    <message>
+        <source>Paint 0 does not exist</source>
+        <translation>Eine Malfarbe 0 gibt es nicht</translation>
+    </message>
+    <message>
+        <source>Paint %1 is written wrongly</source>
+        <translation>Malfarbe %1 ist fehlerhaft angegeben</translation>
+    </message>
+    <message>
+        <source>Paint %1 holds no strength from 0.1 to 10</source>
+        <translation>Malfarbe %1 hat keine Färbekraft von 0,1 bis 10</translation>
+    </message>
+    <message>
+        <source>Some of the window&apos;s colours are missing</source>
+        <translation>Einige Farben des Fensters fehlen</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::Loupe</name>
+    <message>
+        <source>Colour loupe</source>
+        <translation>Farblupe</translation>
+    </message>
+    <message>
+        <source>Hexadecimal colour</source>
+        <translation>Hexadezimale Farbe</translation>
+    </message>
+    <message>
+        <source>RGB colour</source>
+        <translation>RGB-Farbe</translation>
+    </message>
+    <message>
+        <source>no colour</source>
+        <translation>keine Farbe</translation>
+    </message>
+    <message>
+        <source>%1, sample %2 by %2, still loading</source>
+        <translation>%1, Probe %2 mal %2, wird noch geladen</translation>
+    </message>
+    <message>
+        <source>%1, sample %2 by %2</source>
+        <translation>%1, Probe %2 mal %2</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::MainWindow</name>
+    <message>
+        <source>Share of paint %1</source>
+        <translation>Anteil der Malfarbe %1</translation>
+    </message>
+    <message>
+        <source>Colour structure</source>
+        <translation>Farbaufbau</translation>
+    </message>
+    <message>
+        <source>like paint</source>
+        <translation>wie Malfarbe</translation>
+    </message>
+    <message>
+        <source>How close the mixture comes</source>
+        <translation>Wie nah die Mischung herankommt</translation>
+    </message>
+    <message>
+        <source>Drop on %1</source>
+        <translation>Ablegen auf %1</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::MixingChoice</name>
+    <message>
+        <source>Mix like light (average)</source>
+        <translation>Wie Licht mischen (Mittelwert)</translation>
+    </message>
+    <message>
+        <source>Mix like paint (pigments)</source>
+        <translation>Wie Malfarbe mischen (Pigmente)</translation>
+    </message>
+    <message>
+        <source>Paint strength…</source>
+        <translation>Färbekraft …</translation>
+    </message>
+    <message>
+        <source>Mix like paint</source>
+        <translation>Wie Malfarbe mischen</translation>
+    </message>
+    <message>
+        <source>Mix like light</source>
+        <translation>Wie Licht mischen</translation>
+    </message>
+    <message>
+        <source>Paint strength</source>
+        <translation>Färbekraft</translation>
+    </message>
+    <message>
+        <source>How strongly %1 colours a mixture like paint:
+1 for an ordinary paint, more for one that overwhelms white.</source>
+        <translation>Wie stark %1 beim Mischen wie Malfarbe färbt:
+1 für eine gewöhnliche Malfarbe, mehr für eine, die sich gegen Weiß durchsetzt.</translation>
+    </message>
+    <message>
+        <source>Strength of paint %1</source>
+        <translation>Färbekraft der Malfarbe %1</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::PaintMatching</name>
+    <message>
+        <source>Mix from the paints</source>
+        <translation>Aus den Malfarben mischen</translation>
+    </message>
+    <message>
+        <source>%1; as the sliders now stand: %2</source>
+        <translation>%1; bei der jetzigen Reglerstellung: %2</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::PictureLoader</name>
+    <message>
+        <source>Opening</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Opening the picture…</source>
+        <translation>Das Bild wird geöffnet …</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::PicturePicking</name>
+    <message>
+        <source>Pick</source>
+        <translation>Farbe aufnehmen</translation>
+    </message>
+    <message>
+        <source>Choose colour</source>
+        <translation>Farbe wählen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no file on this computer.</source>
+        <translation>„%1“ ist keine Datei auf diesem Computer.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; does not exist.</source>
+        <translation>Die Datei „%1“ existiert nicht.</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::PortalColourPick</name>
+    <message>
+        <source>The colour could not be picked from the screen.</source>
+        <translation>Die Farbe konnte nicht vom Bildschirm aufgenommen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::SampleSaving</name>
+    <message>
+        <source>JPEG sample</source>
+        <translation>JPEG-Farbmuster</translation>
+    </message>
+    <message>
+        <source>Exact PNG sample</source>
+        <translation>Exaktes PNG-Farbmuster</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::ScreenPicker</name>
+    <message>
+        <source>This desktop does not let programs pick colours from the screen.</source>
+        <translation>Diese Arbeitsumgebung erlaubt Programmen nicht, Farben vom Bildschirm aufzunehmen.</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::X11ScreenPick</name>
+    <message>
+        <source>There is no screen to pick a colour from.</source>
+        <translation>Es gibt keinen Bildschirm, von dem sich eine Farbe aufnehmen ließe.</translation>
+    </message>
+</context>
+</TS>

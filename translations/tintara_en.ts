@@ -1,0 +1,949 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>AtomicFile</name>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its owner and group cannot be kept: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It has other hard links, which replacing it would break</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColourText</name>
+    <message>
+        <source>The text is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a colour: &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transparent is no colour that a place can show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a hex colour: only the digits 0 to 9 and A to F follow #</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; is not a hex colour: it has %n digits, not 3, 4, 6 or 8</source>
+        <translation>
+            <numerusform>&quot;%1&quot; is not a hex colour: it has %n digit, not 3, 4, 6 or 8</numerusform>
+            <numerusform>&quot;%1&quot; is not a hex colour: it has %n digits, not 3, 4, 6 or 8</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a channel value from 0 to 255</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a channel value from 0% to 100%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a hue: write degrees, as 120 or 120deg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a saturation from 0% to 100%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a lightness from 0% to 100%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a chroma: it is 0 or more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not an opacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A value is missing between two commas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Values are separated by commas or by spaces, not by both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One opacity follows the &quot;/&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; lacks its closing &quot;)&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing may follow the &quot;)&quot; of &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>oklch() takes its values separated by spaces, not by commas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; holds %n values, not red, green and blue</source>
+        <translation>
+            <numerusform>&quot;%1&quot; holds %n value, not red, green and blue</numerusform>
+            <numerusform>&quot;%1&quot; holds %n values, not red, green and blue</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; holds %n values, not hue, saturation and lightness</source>
+        <translation>
+            <numerusform>&quot;%1&quot; holds %n value, not hue, saturation and lightness</numerusform>
+            <numerusform>&quot;%1&quot; holds %n values, not hue, saturation and lightness</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; holds %n values, not lightness, chroma and hue</source>
+        <translation>
+            <numerusform>&quot;%1&quot; holds %n value, not lightness, chroma and hue</numerusform>
+            <numerusform>&quot;%1&quot; holds %n values, not lightness, chroma and hue</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; lies outside the sRGB colours that a place can show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, red %2, green %3, blue %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HelpDialog</name>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visit Web Site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creation of any colour.
+Mixing of colours.
+Open any photo, or drag a photo in a window
+programs.
+Click a mouse on a photo.
+Click a mouse on colour, there will be an
+inscription «TO ADD COLOUR»,
+click a mouse on the chosen colour.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The author of the program
+The Tintara developers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mixing like light or like paint.
+Like light (the start) averages the paints, as
+coloured lights blend: yellow and blue give grey.
+Like paint mixes their pigments: yellow and blue
+give green, white makes a tint, black darkens.
+Choose on the menu of a paint or of the mixed
+colour (right button), or press Ctrl+Shift+M.
+A paint&apos;s menu sets its strength: more for a
+paint that overwhelms white, less for a weak one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys.
+L  the loupe over the picture: its own pixels.
+P  pick a colour anywhere on the screen.
+Ctrl+M  mix the structure colour from the paints.
+Ctrl+Shift+M  mix like light or like paint.
+Ctrl+L  type a colour: #336699, rgb(), a name.
+Ctrl+Z  undo; Ctrl+Shift+Z or Ctrl+Y  redo.
+Ctrl+C  copy the structure colour.
+Ctrl+V  paste a colour, a picture or a file.
+Esc  let go of a carried colour, stop a search.
+Ctrl+O  open a picture; F1  this help;
+Ctrl+Q  close the window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every colour has a menu (right button): copy
+it as text, paste or type one, mix it from the
+paints. The swatches&apos; menu saves and loads them
+as a palette, or brings back the start colours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In «MIXING OF PAINTS» proportions of paints are shown.
+In «COLOUR STRUCTURE» three colours are shown and
+brightness of these colours. Connection of three
+colours of various brightness.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mix from the paints (Ctrl+M) sets the shares
+that come closest to a colour, and says a recipe
+in whole parts under the mixer, such as
+«2 parts Yellow, 1 part Blue»: measure the paints
+in those proportions, with any spoon or tube.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowDesign</name>
+    <message>
+        <source>COLOUR STRUCTURE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MIXING OF PAINTS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TO ADD COLOUR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paint 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paint 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paint 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paint 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picked colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> OPEN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PALETTE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save picked colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share of paint 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share of paint 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share of paint 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Structure colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mixed colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share of paint 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save big swatch colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Big swatch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swatch 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swatch 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swatch 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swatch 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swatch 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swatch 7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swatch 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swatch 9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swatch 10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swatch 11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swatch 12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swatch 13</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swatch 14</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swatch 15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swatch 16</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swatch 17</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swatch 18</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swatch 19</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swatch 20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swatch 21</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swatch 22</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelDisplay</name>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, near the CSS colour %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, mixed like paint</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PaletteFile</name>
+    <message>
+        <source>Line %1: the red value is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1: the green value is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1: the blue value is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1: &quot;%2&quot; is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1: %2 is not a channel value from 0 to 255</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be opened as a palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is too large to be a GIMP palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a GIMP palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The palette &quot;%1&quot; cannot be read. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PictureError</name>
+    <message>
+        <source>The file &quot;%1&quot; could not be opened as a picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PictureFiles</name>
+    <message>
+        <source>GIF Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG Image File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitmaps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TIFF Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enhanced Metafiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metafiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecipeText</name>
+    <message>
+        <source>%1, not visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, hardly visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, far</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (paint %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: outside what these paints can mix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n part(s) %1</source>
+        <translation>
+            <numerusform>%n part %1</numerusform>
+            <numerusform>%n parts %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n %1</source>
+        <translation>
+            <numerusform>%n %1</numerusform>
+            <numerusform>%n %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the paints of a recipe</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a recipe and how close it comes</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ΔE %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReplaceQuestion</name>
+    <message>
+        <source>A file named &quot;%1&quot; already exists. Replace it with the new colour sample?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A file named &quot;%1&quot; already exists. Replace it with these swatches?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Compose colours, mix paints and pick colours from photos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A picture to show: a file or a file: address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[picture]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tintara::BackgroundWriter</name>
+    <message>
+        <source>The file could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tintara::ColourEntryDialog</name>
+    <message>
+        <source>Enter colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Colour (#RRGGBB, rgb(), hsl() or a name):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Why the colour is refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tintara::ColourExchange</name>
+    <message>
+        <source>Drop on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter colour…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mix from the paints</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick from screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save swatches as palette…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load palette…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset to the start colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter colour on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program that holds the clipboard did not answer: nothing was pasted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clipboard image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The clipboard holds no colour, picture or file name to paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset swatches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GIMP Palette (*.gpl)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The palette holds no colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Loaded %n colours into the first %n swatches</source>
+        <translation>
+            <numerusform>Loaded %n colour into the first swatch</numerusform>
+            <numerusform>Loaded %n colours into the first %n swatches</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Loaded the first %1 of %n colours</source>
+        <translation>
+            <numerusform>Loaded the first %1 of %n colour</numerusform>
+            <numerusform>Loaded the first %1 of %n colours</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tintara::HelpDialog</name>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tintara::KeptColoursFile</name>
+    <message>
+        <source>It is far too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It was kept as &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It could not be moved aside and stays as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The colours kept from the last run could not be read from &quot;%1&quot;: %2. Tintara starts with its own colours. %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The colours cannot be kept for the next run. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its swatches are no GIMP palette (line %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>It holds %n swatches instead of %1</source>
+        <translation>
+            <numerusform>It holds %n swatch instead of %1</numerusform>
+            <numerusform>It holds %n swatches instead of %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The %1 holds no colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 holds no number from 0 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mixing is neither light nor paint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paint 0 does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paint %1 is written wrongly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paint %1 holds no strength from 0.1 to 10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some of the window&apos;s colours are missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tintara::Loupe</name>
+    <message>
+        <source>Colour loupe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hexadecimal colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RGB colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, sample %2 by %2, still loading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, sample %2 by %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tintara::MainWindow</name>
+    <message>
+        <source>Share of paint %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour structure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>like paint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How close the mixture comes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tintara::MixingChoice</name>
+    <message>
+        <source>Mix like light (average)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mix like paint (pigments)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paint strength…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mix like paint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mix like light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paint strength</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How strongly %1 colours a mixture like paint:
+1 for an ordinary paint, more for one that overwhelms white.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strength of paint %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tintara::PaintMatching</name>
+    <message>
+        <source>Mix from the paints</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; as the sliders now stand: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tintara::PictureLoader</name>
+    <message>
+        <source>Opening</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening the picture…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tintara::PicturePicking</name>
+    <message>
+        <source>Pick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no file on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tintara::PortalColourPick</name>
+    <message>
+        <source>The colour could not be picked from the screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tintara::SampleSaving</name>
+    <message>
+        <source>JPEG sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exact PNG sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tintara::ScreenPicker</name>
+    <message>
+        <source>This desktop does not let programs pick colours from the screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tintara::X11ScreenPick</name>
+    <message>
+        <source>There is no screen to pick a colour from.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,993 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>AtomicFile</name>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>No se puede crear el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>No se puede escribir el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>Its owner and group cannot be kept: %1</source>
+        <translation>No se pueden conservar su propietario y su grupo: %1</translation>
+    </message>
+    <message>
+        <source>It has other hard links, which replacing it would break</source>
+        <translation>Tiene otros enlaces duros, que se romperían al reemplazarlo</translation>
+    </message>
+</context>
+<context>
+    <name>ColourText</name>
+    <message>
+        <source>The text is empty</source>
+        <translation>El texto está vacío</translation>
+    </message>
+    <message>
+        <source>Not a colour: &quot;%1&quot;</source>
+        <translation>No es un color: «%1»</translation>
+    </message>
+    <message>
+        <source>Transparent is no colour that a place can show</source>
+        <translation>La transparencia no es un color que se pueda mostrar</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a hex colour: only the digits 0 to 9 and A to F follow #</source>
+        <translation>«%1» no es un color hexadecimal: tras # solo pueden ir las cifras del 0 al 9 y las letras de la A a la F</translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; is not a hex colour: it has %n digits, not 3, 4, 6 or 8</source>
+        <translation>
+            <numerusform>«%1» no es un color hexadecimal: tiene %n cifra, no 3, 4, 6 u 8</numerusform>
+            <numerusform>«%1» no es un color hexadecimal: tiene %n cifras, no 3, 4, 6 u 8</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation>«%1» no es un número</translation>
+    </message>
+    <message>
+        <source>%1 is not a channel value from 0 to 255</source>
+        <translation>%1 no es un valor de canal entre 0 y 255</translation>
+    </message>
+    <message>
+        <source>%1 is not a channel value from 0% to 100%</source>
+        <translation>%1 no es un valor de canal entre 0% y 100%</translation>
+    </message>
+    <message>
+        <source>%1 is not a hue: write degrees, as 120 or 120deg</source>
+        <translation>%1 no es un tono: escriba grados, como 120 o 120deg</translation>
+    </message>
+    <message>
+        <source>%1 is not a saturation from 0% to 100%</source>
+        <translation>%1 no es una saturación entre 0% y 100%</translation>
+    </message>
+    <message>
+        <source>%1 is not a lightness from 0% to 100%</source>
+        <translation>%1 no es una luminosidad entre 0% y 100%</translation>
+    </message>
+    <message>
+        <source>%1 is not a chroma: it is 0 or more</source>
+        <translation>%1 no es un croma: debe ser 0 o mayor</translation>
+    </message>
+    <message>
+        <source>%1 is not an opacity</source>
+        <translation>%1 no es una opacidad</translation>
+    </message>
+    <message>
+        <source>A value is missing between two commas</source>
+        <translation>Falta un valor entre dos comas</translation>
+    </message>
+    <message>
+        <source>Values are separated by commas or by spaces, not by both</source>
+        <translation>Los valores se separan con comas o con espacios, no con ambos</translation>
+    </message>
+    <message>
+        <source>One opacity follows the &quot;/&quot;</source>
+        <translation>Tras la «/» va una sola opacidad</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; lacks its closing &quot;)&quot;</source>
+        <translation>A «%1» le falta el «)» de cierre</translation>
+    </message>
+    <message>
+        <source>Nothing may follow the &quot;)&quot; of &quot;%1&quot;</source>
+        <translation>No puede haber nada tras el «)» de «%1»</translation>
+    </message>
+    <message>
+        <source>oklch() takes its values separated by spaces, not by commas</source>
+        <translation>oklch() lleva sus valores separados por espacios, no por comas</translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; holds %n values, not red, green and blue</source>
+        <translation>
+            <numerusform>«%1» tiene %n valor en vez de rojo, verde y azul</numerusform>
+            <numerusform>«%1» tiene %n valores en vez de rojo, verde y azul</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; holds %n values, not hue, saturation and lightness</source>
+        <translation>
+            <numerusform>«%1» tiene %n valor en vez de tono, saturación y luminosidad</numerusform>
+            <numerusform>«%1» tiene %n valores en vez de tono, saturación y luminosidad</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; holds %n values, not lightness, chroma and hue</source>
+        <translation>
+            <numerusform>«%1» tiene %n valor en vez de luminosidad, croma y tono</numerusform>
+            <numerusform>«%1» tiene %n valores en vez de luminosidad, croma y tono</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; lies outside the sRGB colours that a place can show</source>
+        <translation>«%1» queda fuera de los colores sRGB que se pueden mostrar</translation>
+    </message>
+    <message>
+        <source>%1, red %2, green %3, blue %4</source>
+        <translation>%1, rojo %2, verde %3, azul %4</translation>
+    </message>
+</context>
+<context>
+    <name>HelpDialog</name>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Visit Web Site</source>
+        <translation>Ir al sitio web</translation>
+    </message>
+    <message>
+        <source>Creation of any colour.
+Mixing of colours.
+Open any photo, or drag a photo in a window
+programs.
+Click a mouse on a photo.
+Click a mouse on colour, there will be an
+inscription «TO ADD COLOUR»,
+click a mouse on the chosen colour.</source>
+        <translation>Creación de cualquier color.
+Mezcla de colores.
+Abra cualquier foto o arrástrela a la ventana
+del programa.
+Haga clic con el ratón en la foto.
+Haga clic en un color: aparecerá el letrero
+«AÑADIR COLOR»; después haga clic en el lugar
+elegido para el color.</translation>
+    </message>
+    <message>
+        <source>The author of the program
+The Tintara developers</source>
+        <translation>Autor del programa
+Los desarrolladores de Tintara</translation>
+    </message>
+    <message>
+        <source>Mixing like light or like paint.
+Like light (the start) averages the paints, as
+coloured lights blend: yellow and blue give grey.
+Like paint mixes their pigments: yellow and blue
+give green, white makes a tint, black darkens.
+Choose on the menu of a paint or of the mixed
+colour (right button), or press Ctrl+Shift+M.
+A paint&apos;s menu sets its strength: more for a
+paint that overwhelms white, less for a weak one.</source>
+        <translation>Mezcla como luz o como pintura.
+Como luz (al principio) promedia las pinturas,
+igual que se combinan las luces de colores:
+amarillo y azul dan gris.
+Como pintura mezcla sus pigmentos: amarillo y
+azul dan verde, el blanco aclara, el negro
+oscurece.
+Elija en el menú de una pintura o del color
+mezclado (botón derecho), o pulse Ctrl+Mayús+M.
+El menú de una pintura fija su poder colorante:
+más para una pintura que se impone al blanco,
+menos para una débil.</translation>
+    </message>
+    <message>
+        <source>Keys.
+L  the loupe over the picture: its own pixels.
+P  pick a colour anywhere on the screen.
+Ctrl+M  mix the structure colour from the paints.
+Ctrl+Shift+M  mix like light or like paint.
+Ctrl+L  type a colour: #336699, rgb(), a name.
+Ctrl+Z  undo; Ctrl+Shift+Z or Ctrl+Y  redo.
+Ctrl+C  copy the structure colour.
+Ctrl+V  paste a colour, a picture or a file.
+Esc  let go of a carried colour, stop a search.
+Ctrl+O  open a picture; F1  this help;
+Ctrl+Q  close the window.</source>
+        <translation>Teclas.
+L  la lupa sobre la imagen: sus propios píxeles.
+P  tomar un color de la pantalla.
+Ctrl+M  mezclar el color compuesto con pinturas.
+Ctrl+Mayús+M  mezclar como luz o como pintura.
+Ctrl+L  escribir color: #336699, rgb(), nombre.
+Ctrl+Z  deshacer; Ctrl+Mayús+Z o Ctrl+Y  rehacer.
+Ctrl+C  copiar el color compuesto.
+Ctrl+V  pegar un color, una imagen o un archivo.
+Esc  soltar el color, detener una búsqueda.
+Ctrl+O  abrir una imagen; F1  esta ayuda;
+Ctrl+Q  cerrar la ventana.</translation>
+    </message>
+    <message>
+        <source>Every colour has a menu (right button): copy
+it as text, paste or type one, mix it from the
+paints. The swatches&apos; menu saves and loads them
+as a palette, or brings back the start colours.</source>
+        <translation>Cada color tiene un menú (botón derecho):
+copiarlo como texto, pegar o escribir otro,
+mezclarlo con las pinturas. El menú de las
+muestras las guarda y las carga como paleta,
+o recupera los colores iniciales.</translation>
+    </message>
+    <message>
+        <source>In «MIXING OF PAINTS» proportions of paints are shown.
+In «COLOUR STRUCTURE» three colours are shown and
+brightness of these colours. Connection of three
+colours of various brightness.</source>
+        <translation>En «MEZCLA» se muestran las proporciones de
+las pinturas.
+En «COMPOSICIÓN» se muestran tres colores y su
+brillo. Combinación de tres colores de distinto
+brillo.</translation>
+    </message>
+    <message>
+        <source>Mix from the paints (Ctrl+M) sets the shares
+that come closest to a colour, and says a recipe
+in whole parts under the mixer, such as
+«2 parts Yellow, 1 part Blue»: measure the paints
+in those proportions, with any spoon or tube.</source>
+        <translation>Mezclar a partir de las pinturas (Ctrl+M) fija
+las proporciones que más se acercan a un color
+y da una receta en partes enteras bajo el
+mezclador, como «2 partes de Amarillo, 1 parte
+de Azul»: mida las pinturas en esas
+proporciones, con cualquier cuchara o tubo.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowDesign</name>
+    <message>
+        <source>COLOUR STRUCTURE</source>
+        <translation>COMPOSICIÓN</translation>
+    </message>
+    <message>
+        <source>MIXING OF PAINTS</source>
+        <translation>MEZCLA</translation>
+    </message>
+    <message>
+        <source>TO ADD COLOUR</source>
+        <translation>AÑADIR COLOR</translation>
+    </message>
+    <message>
+        <source>Paint 1</source>
+        <translation>Pintura 1</translation>
+    </message>
+    <message>
+        <source>Paint 2</source>
+        <translation>Pintura 2</translation>
+    </message>
+    <message>
+        <source>Paint 3</source>
+        <translation>Pintura 3</translation>
+    </message>
+    <message>
+        <source>Paint 4</source>
+        <translation>Pintura 4</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Picked colour</source>
+        <translation>Color tomado</translation>
+    </message>
+    <message>
+        <source> OPEN</source>
+        <translation> ABRIR</translation>
+    </message>
+    <message>
+        <source>Open picture</source>
+        <translation>Abrir imagen</translation>
+    </message>
+    <message>
+        <source>PALETTE</source>
+        <translation>PALETA</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Paleta</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>GUARDAR</translation>
+    </message>
+    <message>
+        <source>Save picked colour</source>
+        <translation>Guardar el color tomado</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Share of paint 1</source>
+        <translation>Proporción de la pintura 1</translation>
+    </message>
+    <message>
+        <source>Share of paint 2</source>
+        <translation>Proporción de la pintura 2</translation>
+    </message>
+    <message>
+        <source>Share of paint 3</source>
+        <translation>Proporción de la pintura 3</translation>
+    </message>
+    <message>
+        <source>Structure colour</source>
+        <translation>Color compuesto</translation>
+    </message>
+    <message>
+        <source>Mixed colour</source>
+        <translation>Color mezclado</translation>
+    </message>
+    <message>
+        <source>Share of paint 4</source>
+        <translation>Proporción de la pintura 4</translation>
+    </message>
+    <message>
+        <source>Save big swatch colour</source>
+        <translation>Guardar el color de la muestra grande</translation>
+    </message>
+    <message>
+        <source>Big swatch</source>
+        <translation>Muestra grande</translation>
+    </message>
+    <message>
+        <source>Swatch 2</source>
+        <translation>Muestra 2</translation>
+    </message>
+    <message>
+        <source>Swatch 3</source>
+        <translation>Muestra 3</translation>
+    </message>
+    <message>
+        <source>Swatch 4</source>
+        <translation>Muestra 4</translation>
+    </message>
+    <message>
+        <source>Swatch 5</source>
+        <translation>Muestra 5</translation>
+    </message>
+    <message>
+        <source>Swatch 6</source>
+        <translation>Muestra 6</translation>
+    </message>
+    <message>
+        <source>Swatch 7</source>
+        <translation>Muestra 7</translation>
+    </message>
+    <message>
+        <source>Swatch 8</source>
+        <translation>Muestra 8</translation>
+    </message>
+    <message>
+        <source>Swatch 9</source>
+        <translation>Muestra 9</translation>
+    </message>
+    <message>
+        <source>Swatch 10</source>
+        <translation>Muestra 10</translation>
+    </message>
+    <message>
+        <source>Swatch 11</source>
+        <translation>Muestra 11</translation>
+    </message>
+    <message>
+        <source>Swatch 12</source>
+        <translation>Muestra 12</translation>
+    </message>
+    <message>
+        <source>Swatch 13</source>
+        <translation>Muestra 13</translation>
+    </message>
+    <message>
+        <source>Swatch 14</source>
+        <translation>Muestra 14</translation>
+    </message>
+    <message>
+        <source>Swatch 15</source>
+        <translation>Muestra 15</translation>
+    </message>
+    <message>
+        <source>Swatch 16</source>
+        <translation>Muestra 16</translation>
+    </message>
+    <message>
+        <source>Swatch 17</source>
+        <translation>Muestra 17</translation>
+    </message>
+    <message>
+        <source>Swatch 18</source>
+        <translation>Muestra 18</translation>
+    </message>
+    <message>
+        <source>Swatch 19</source>
+        <translation>Muestra 19</translation>
+    </message>
+    <message>
+        <source>Swatch 20</source>
+        <translation>Muestra 20</translation>
+    </message>
+    <message>
+        <source>Swatch 21</source>
+        <translation>Muestra 21</translation>
+    </message>
+    <message>
+        <source>Swatch 22</source>
+        <translation>Muestra 22</translation>
+    </message>
+</context>
+<context>
+    <name>ModelDisplay</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, near the CSS colour %2</source>
+        <translation>%1, cercano al color CSS %2</translation>
+    </message>
+    <message>
+        <source>%1, mixed like paint</source>
+        <translation>%1, mezclado como pintura</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteFile</name>
+    <message>
+        <source>Line %1: the red value is missing</source>
+        <translation>Línea %1: falta el valor del rojo</translation>
+    </message>
+    <message>
+        <source>Line %1: the green value is missing</source>
+        <translation>Línea %1: falta el valor del verde</translation>
+    </message>
+    <message>
+        <source>Line %1: the blue value is missing</source>
+        <translation>Línea %1: falta el valor del azul</translation>
+    </message>
+    <message>
+        <source>Line %1: &quot;%2&quot; is not a number</source>
+        <translation>Línea %1: «%2» no es un número</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 is not a channel value from 0 to 255</source>
+        <translation>Línea %1: %2 no es un valor de canal entre 0 y 255</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be opened as a palette</source>
+        <translation>No se pudo abrir el archivo «%1» como paleta</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is too large to be a GIMP palette</source>
+        <translation>El archivo «%1» es demasiado grande para ser una paleta de GIMP</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a GIMP palette</source>
+        <translation>El archivo «%1» no es una paleta de GIMP</translation>
+    </message>
+    <message>
+        <source>The palette &quot;%1&quot; cannot be read. %2</source>
+        <translation>No se puede leer la paleta «%1». %2</translation>
+    </message>
+</context>
+<context>
+    <name>PictureError</name>
+    <message>
+        <source>The file &quot;%1&quot; could not be opened as a picture.</source>
+        <translation>No se pudo abrir el archivo «%1» como imagen.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFiles</name>
+    <message>
+        <source>GIF Image</source>
+        <translation>Imagen GIF</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics</source>
+        <translation>Imagen PNG</translation>
+    </message>
+    <message>
+        <source>JPEG Image File</source>
+        <translation>Imagen JPEG</translation>
+    </message>
+    <message>
+        <source>Bitmaps</source>
+        <translation>Mapas de bits</translation>
+    </message>
+    <message>
+        <source>TIFF Images</source>
+        <translation>Imágenes TIFF</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Iconos</translation>
+    </message>
+    <message>
+        <source>Enhanced Metafiles</source>
+        <translation>Metarchivos mejorados</translation>
+    </message>
+    <message>
+        <source>Metafiles</source>
+        <translation>Metarchivos</translation>
+    </message>
+    <message>
+        <source>All (%1)</source>
+        <translation>Todos (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeText</name>
+    <message>
+        <source>%1, not visible</source>
+        <translation>%1, imperceptible</translation>
+    </message>
+    <message>
+        <source>%1, hardly visible</source>
+        <translation>%1, apenas visible</translation>
+    </message>
+    <message>
+        <source>%1, visible</source>
+        <translation>%1, visible</translation>
+    </message>
+    <message>
+        <source>%1, far</source>
+        <translation>%1, muy distinto</translation>
+    </message>
+    <message>
+        <source>%1 (paint %2)</source>
+        <translation>%1 (pintura %2)</translation>
+    </message>
+    <message>
+        <source>%1: outside what these paints can mix</source>
+        <translation>%1: fuera del alcance de estas pinturas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n part(s) %1</source>
+        <translation>
+            <numerusform>%n parte de %1</numerusform>
+            <numerusform>%n partes de %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n %1</source>
+        <translation>
+            <numerusform>%n %1</numerusform>
+            <numerusform>%n %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the paints of a recipe</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a recipe and how close it comes</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>ΔE %1</source>
+        <translation>ΔE %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReplaceQuestion</name>
+    <message>
+        <source>A file named &quot;%1&quot; already exists. Replace it with the new colour sample?</source>
+        <translation>Ya existe un archivo llamado «%1». ¿Quiere reemplazarlo por la nueva muestra de color?</translation>
+    </message>
+    <message>
+        <source>A file named &quot;%1&quot; already exists. Replace it with these swatches?</source>
+        <translation>Ya existe un archivo llamado «%1». ¿Quiere reemplazarlo por estas muestras?</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Compose colours, mix paints and pick colours from photos.</source>
+        <translation>Componer colores, mezclar pinturas y tomar colores de fotos.</translation>
+    </message>
+    <message>
+        <source>A picture to show: a file or a file: address.</source>
+        <translation>Imagen que mostrar: un archivo o una dirección file:.</translation>
+    </message>
+    <message>
+        <source>[picture]</source>
+        <translation>[imagen]</translation>
+    </message>
+    <message>
+        <source>Application Error</source>
+        <translation>Error de la aplicación</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::BackgroundWriter</name>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>No se pudo escribir el archivo.</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::ColourEntryDialog</name>
+    <message>
+        <source>Enter colour</source>
+        <translation>Introducir color</translation>
+    </message>
+    <message>
+        <source>&amp;Colour (#RRGGBB, rgb(), hsl() or a name):</source>
+        <translation>&amp;Color (#RRGGBB, rgb(), hsl() o un nombre):</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Why the colour is refused</source>
+        <translation>Por qué se rechaza el color</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::ColourExchange</name>
+    <message>
+        <source>Drop on %1</source>
+        <translation>Soltar en %1</translation>
+    </message>
+    <message>
+        <source>Copy %1</source>
+        <translation>Copiar %1</translation>
+    </message>
+    <message>
+        <source>Paste colour</source>
+        <translation>Pegar color</translation>
+    </message>
+    <message>
+        <source>Paste on %1</source>
+        <translation>Pegar en %1</translation>
+    </message>
+    <message>
+        <source>Enter colour…</source>
+        <translation>Introducir color…</translation>
+    </message>
+    <message>
+        <source>Mix from the paints</source>
+        <translation>Mezclar a partir de las pinturas</translation>
+    </message>
+    <message>
+        <source>Pick from screen</source>
+        <translation>Tomar de la pantalla</translation>
+    </message>
+    <message>
+        <source>Save swatches as palette…</source>
+        <translation>Guardar las muestras como paleta…</translation>
+    </message>
+    <message>
+        <source>Load palette…</source>
+        <translation>Cargar paleta…</translation>
+    </message>
+    <message>
+        <source>Reset to the start colours</source>
+        <translation>Restablecer los colores iniciales</translation>
+    </message>
+    <message>
+        <source>Enter colour on %1</source>
+        <translation>Introducir color en %1</translation>
+    </message>
+    <message>
+        <source>Enter colour</source>
+        <translation>Introducir color</translation>
+    </message>
+    <message>
+        <source>The program that holds the clipboard did not answer: nothing was pasted</source>
+        <translation>El programa que tiene el portapapeles no respondió: no se ha pegado nada</translation>
+    </message>
+    <message>
+        <source>clipboard image</source>
+        <translation>imagen del portapapeles</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no colour, picture or file name to paste</source>
+        <translation>El portapapeles no contiene ningún color, imagen ni nombre de archivo que pegar</translation>
+    </message>
+    <message>
+        <source>Reset swatches</source>
+        <translation>Restablecer muestras</translation>
+    </message>
+    <message>
+        <source>Load palette</source>
+        <translation>Cargar paleta</translation>
+    </message>
+    <message>
+        <source>GIMP Palette (*.gpl)</source>
+        <translation>Paleta de GIMP (*.gpl)</translation>
+    </message>
+    <message>
+        <source>The palette holds no colours</source>
+        <translation>La paleta no contiene colores</translation>
+    </message>
+    <message numerus="yes">
+        <source>Loaded %n colours into the first %n swatches</source>
+        <translation>
+            <numerusform>Se ha cargado %n color en la primera muestra</numerusform>
+            <numerusform>Se han cargado %n colores en las primeras %n muestras</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Loaded the first %1 of %n colours</source>
+        <translation>
+            <numerusform>Se han cargado los primeros %1 colores de %n</numerusform>
+            <numerusform>Se han cargado los primeros %1 colores de %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tintara::HelpDialog</name>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Texto de ayuda</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show %1</source>
+        <translation>No se pudo iniciar ningún navegador web para mostrar %1</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::KeptColoursFile</name>
+    <message>
+        <source>It is far too large</source>
+        <translation>Es demasiado grande</translation>
+    </message>
+    <message>
+        <source>It was kept as &quot;%1&quot;.</source>
+        <translation>Se ha conservado como «%1».</translation>
+    </message>
+    <message>
+        <source>It could not be moved aside and stays as it is.</source>
+        <translation>No se pudo apartar y se queda como está.</translation>
+    </message>
+    <message>
+        <source>The colours kept from the last run could not be read from &quot;%1&quot;: %2. Tintara starts with its own colours. %3</source>
+        <translation>No se pudieron leer de «%1» los colores guardados en la última sesión: %2. Tintara empieza con sus propios colores. %3</translation>
+    </message>
+    <message>
+        <source>The colours cannot be kept for the next run. %1</source>
+        <translation>No se pueden guardar los colores para la próxima sesión. %1</translation>
+    </message>
+    <message>
+        <source>Its swatches are no GIMP palette (line %1)</source>
+        <translation>Sus muestras no forman una paleta de GIMP (línea %1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>It holds %n swatches instead of %1</source>
+        <translation>
+            <numerusform>Contiene %n muestra en lugar de %1</numerusform>
+            <numerusform>Contiene %n muestras en lugar de %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The %1 holds no colour</source>
+        <translation>La entrada «%1» no contiene ningún color</translation>
+    </message>
+    <message>
+        <source>The %1 holds no number from 0 to %2</source>
+        <translation>La entrada «%1» no contiene ningún número del 0 al %2</translation>
+    </message>
+    <message>
+        <source>The mixing is neither light nor paint</source>
+        <translation>La mezcla no es ni como luz ni como pintura</translation>
+    </message>
+    <message>
+        <source>Paint 0 does not exist</source>
+        <translation>La pintura 0 no existe</translation>
+    </message>
+    <message>
+        <source>Paint %1 is written wrongly</source>
+        <translation>La pintura %1 está mal escrita</translation>
+    </message>
+    <message>
+        <source>Paint %1 holds no strength from 0.1 to 10</source>
+        <translation>La pintura %1 no tiene un poder colorante entre 0,1 y 10</translation>
+    </message>
+    <message>
+        <source>Some of the window&apos;s colours are missing</source>
+        <translation>Faltan algunos de los colores de la ventana</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::Loupe</name>
+    <message>
+        <source>Colour loupe</source>
+        <translation>Lupa de color</translation>
+    </message>
+    <message>
+        <source>Hexadecimal colour</source>
+        <translation>Color hexadecimal</translation>
+    </message>
+    <message>
+        <source>RGB colour</source>
+        <translation>Color RGB</translation>
+    </message>
+    <message>
+        <source>no colour</source>
+        <translation>sin color</translation>
+    </message>
+    <message>
+        <source>%1, sample %2 by %2, still loading</source>
+        <translation>%1, muestreo de %2 por %2, todavía cargando</translation>
+    </message>
+    <message>
+        <source>%1, sample %2 by %2</source>
+        <translation>%1, muestreo de %2 por %2</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::MainWindow</name>
+    <message>
+        <source>Share of paint %1</source>
+        <translation>Proporción de la pintura %1</translation>
+    </message>
+    <message>
+        <source>Colour structure</source>
+        <translation>Composición del color</translation>
+    </message>
+    <message>
+        <source>like paint</source>
+        <translation>como pintura</translation>
+    </message>
+    <message>
+        <source>How close the mixture comes</source>
+        <translation>Cuánto se acerca la mezcla</translation>
+    </message>
+    <message>
+        <source>Drop on %1</source>
+        <translation>Soltar en %1</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::MixingChoice</name>
+    <message>
+        <source>Mix like light (average)</source>
+        <translation>Mezclar como luz (promedio)</translation>
+    </message>
+    <message>
+        <source>Mix like paint (pigments)</source>
+        <translation>Mezclar como pintura (pigmentos)</translation>
+    </message>
+    <message>
+        <source>Paint strength…</source>
+        <translation>Poder colorante…</translation>
+    </message>
+    <message>
+        <source>Mix like paint</source>
+        <translation>Mezclar como pintura</translation>
+    </message>
+    <message>
+        <source>Mix like light</source>
+        <translation>Mezclar como luz</translation>
+    </message>
+    <message>
+        <source>Paint strength</source>
+        <translation>Poder colorante</translation>
+    </message>
+    <message>
+        <source>How strongly %1 colours a mixture like paint:
+1 for an ordinary paint, more for one that overwhelms white.</source>
+        <translation>Con qué fuerza tiñe la %1 una mezcla como pintura:
+1 para una pintura corriente, más para una que se impone al blanco.</translation>
+    </message>
+    <message>
+        <source>Strength of paint %1</source>
+        <translation>Poder colorante de la pintura %1</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::PaintMatching</name>
+    <message>
+        <source>Mix from the paints</source>
+        <translation>Mezclar a partir de las pinturas</translation>
+    </message>
+    <message>
+        <source>%1; as the sliders now stand: %2</source>
+        <translation>%1; con los controles como están ahora: %2</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::PictureLoader</name>
+    <message>
+        <source>Opening</source>
+        <translation>Abriendo</translation>
+    </message>
+    <message>
+        <source>Opening the picture…</source>
+        <translation>Abriendo la imagen…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::PicturePicking</name>
+    <message>
+        <source>Pick</source>
+        <translation>Tomar color</translation>
+    </message>
+    <message>
+        <source>Choose colour</source>
+        <translation>Elegir color</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no file on this computer.</source>
+        <translation>«%1» no es un archivo de este equipo.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; does not exist.</source>
+        <translation>El archivo «%1» no existe.</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::PortalColourPick</name>
+    <message>
+        <source>The colour could not be picked from the screen.</source>
+        <translation>No se pudo tomar el color de la pantalla.</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::SampleSaving</name>
+    <message>
+        <source>JPEG sample</source>
+        <translation>Muestra JPEG</translation>
+    </message>
+    <message>
+        <source>Exact PNG sample</source>
+        <translation>Muestra PNG exacta</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::ScreenPicker</name>
+    <message>
+        <source>This desktop does not let programs pick colours from the screen.</source>
+        <translation>Este escritorio no permite que los programas tomen colores de la pantalla.</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::X11ScreenPick</name>
+    <message>
+        <source>There is no screen to pick a colour from.</source>
+        <translation>No hay ninguna pantalla de la que tomar un color.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,995 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>AtomicFile</name>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Impossible de créer le fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Impossible d’écrire le fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>Its owner and group cannot be kept: %1</source>
+        <translation>Son propriétaire et son groupe ne peuvent pas être conservés : %1</translation>
+    </message>
+    <message>
+        <source>It has other hard links, which replacing it would break</source>
+        <translation>Il a d’autres liens physiques, que son remplacement romprait</translation>
+    </message>
+</context>
+<context>
+    <name>ColourText</name>
+    <message>
+        <source>The text is empty</source>
+        <translation>Le texte est vide</translation>
+    </message>
+    <message>
+        <source>Not a colour: &quot;%1&quot;</source>
+        <translation>Ce n’est pas une couleur : « %1 »</translation>
+    </message>
+    <message>
+        <source>Transparent is no colour that a place can show</source>
+        <translation>La transparence n’est pas une couleur affichable ici</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a hex colour: only the digits 0 to 9 and A to F follow #</source>
+        <translation>« %1 » n’est pas une couleur hexadécimale : seuls les chiffres 0 à 9 et les lettres A à F peuvent suivre #</translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; is not a hex colour: it has %n digits, not 3, 4, 6 or 8</source>
+        <translation>
+            <numerusform>« %1 » n’est pas une couleur hexadécimale : elle a %n chiffre au lieu de 3, 4, 6 ou 8</numerusform>
+            <numerusform>« %1 » n’est pas une couleur hexadécimale : elle a %n chiffres au lieu de 3, 4, 6 ou 8</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation>« %1 » n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>%1 is not a channel value from 0 to 255</source>
+        <translation>%1 n’est pas une valeur de canal comprise entre 0 et 255</translation>
+    </message>
+    <message>
+        <source>%1 is not a channel value from 0% to 100%</source>
+        <translation>%1 n’est pas une valeur de canal comprise entre 0 % et 100 %</translation>
+    </message>
+    <message>
+        <source>%1 is not a hue: write degrees, as 120 or 120deg</source>
+        <translation>%1 n’est pas une teinte : indiquez des degrés, comme 120 ou 120deg</translation>
+    </message>
+    <message>
+        <source>%1 is not a saturation from 0% to 100%</source>
+        <translation>%1 n’est pas une saturation comprise entre 0 % et 100 %</translation>
+    </message>
+    <message>
+        <source>%1 is not a lightness from 0% to 100%</source>
+        <translation>%1 n’est pas une luminosité comprise entre 0 % et 100 %</translation>
+    </message>
+    <message>
+        <source>%1 is not a chroma: it is 0 or more</source>
+        <translation>%1 n’est pas une valeur de chroma : elle doit être positive ou nulle</translation>
+    </message>
+    <message>
+        <source>%1 is not an opacity</source>
+        <translation>%1 n’est pas une opacité</translation>
+    </message>
+    <message>
+        <source>A value is missing between two commas</source>
+        <translation>Il manque une valeur entre deux virgules</translation>
+    </message>
+    <message>
+        <source>Values are separated by commas or by spaces, not by both</source>
+        <translation>Les valeurs sont séparées par des virgules ou par des espaces, pas par les deux</translation>
+    </message>
+    <message>
+        <source>One opacity follows the &quot;/&quot;</source>
+        <translation>Une seule opacité peut suivre la barre « / »</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; lacks its closing &quot;)&quot;</source>
+        <translation>Il manque la parenthèse fermante « ) » à « %1 »</translation>
+    </message>
+    <message>
+        <source>Nothing may follow the &quot;)&quot; of &quot;%1&quot;</source>
+        <translation>Rien ne peut suivre la parenthèse « ) » de « %1 »</translation>
+    </message>
+    <message>
+        <source>oklch() takes its values separated by spaces, not by commas</source>
+        <translation>oklch() attend des valeurs séparées par des espaces, pas par des virgules</translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; holds %n values, not red, green and blue</source>
+        <translation>
+            <numerusform>« %1 » contient %n valeur au lieu de trois (rouge, vert et bleu)</numerusform>
+            <numerusform>« %1 » contient %n valeurs au lieu de trois (rouge, vert et bleu)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; holds %n values, not hue, saturation and lightness</source>
+        <translation>
+            <numerusform>« %1 » contient %n valeur au lieu de trois (teinte, saturation et luminosité)</numerusform>
+            <numerusform>« %1 » contient %n valeurs au lieu de trois (teinte, saturation et luminosité)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; holds %n values, not lightness, chroma and hue</source>
+        <translation>
+            <numerusform>« %1 » contient %n valeur au lieu de trois (luminosité, chroma et teinte)</numerusform>
+            <numerusform>« %1 » contient %n valeurs au lieu de trois (luminosité, chroma et teinte)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; lies outside the sRGB colours that a place can show</source>
+        <translation>« %1 » est en dehors des couleurs sRGB affichables</translation>
+    </message>
+    <message>
+        <source>%1, red %2, green %3, blue %4</source>
+        <translation>%1, rouge %2, vert %3, bleu %4</translation>
+    </message>
+</context>
+<context>
+    <name>HelpDialog</name>
+    <message>
+        <source>Exit</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Visit Web Site</source>
+        <translation>Visiter le site</translation>
+    </message>
+    <message>
+        <source>Creation of any colour.
+Mixing of colours.
+Open any photo, or drag a photo in a window
+programs.
+Click a mouse on a photo.
+Click a mouse on colour, there will be an
+inscription «TO ADD COLOUR»,
+click a mouse on the chosen colour.</source>
+        <translation>Création de n’importe quelle couleur.
+Mélange de couleurs.
+Ouvrez une photo, ou faites-la glisser dans la
+fenêtre du programme.
+Cliquez sur la photo.
+Cliquez sur une couleur : l’inscription
+« AJOUT DE COULEUR » apparaît,
+puis cliquez sur la couleur de destination.</translation>
+    </message>
+    <message>
+        <source>The author of the program
+The Tintara developers</source>
+        <translation>Auteurs du programme
+Les développeurs de Tintara</translation>
+    </message>
+    <message>
+        <source>Mixing like light or like paint.
+Like light (the start) averages the paints, as
+coloured lights blend: yellow and blue give grey.
+Like paint mixes their pigments: yellow and blue
+give green, white makes a tint, black darkens.
+Choose on the menu of a paint or of the mixed
+colour (right button), or press Ctrl+Shift+M.
+A paint&apos;s menu sets its strength: more for a
+paint that overwhelms white, less for a weak one.</source>
+        <translation>Mélange en mode lumière ou en mode peinture.
+Le mode lumière (au départ) fait la moyenne des
+peintures, comme des lumières colorées qui se
+fondent : jaune et bleu donnent du gris.
+Le mode peinture mélange leurs pigments : jaune
+et bleu donnent du vert, le blanc éclaircit,
+le noir assombrit.
+Choisissez dans le menu d’une peinture ou de la
+couleur du mélange (bouton droit), ou appuyez
+sur Ctrl+Maj+M.
+Le menu d’une peinture règle sa force : plus
+forte pour une peinture qui domine le blanc,
+plus faible pour une peinture peu couvrante.</translation>
+    </message>
+    <message>
+        <source>Keys.
+L  the loupe over the picture: its own pixels.
+P  pick a colour anywhere on the screen.
+Ctrl+M  mix the structure colour from the paints.
+Ctrl+Shift+M  mix like light or like paint.
+Ctrl+L  type a colour: #336699, rgb(), a name.
+Ctrl+Z  undo; Ctrl+Shift+Z or Ctrl+Y  redo.
+Ctrl+C  copy the structure colour.
+Ctrl+V  paste a colour, a picture or a file.
+Esc  let go of a carried colour, stop a search.
+Ctrl+O  open a picture; F1  this help;
+Ctrl+Q  close the window.</source>
+        <translation>Raccourcis clavier.
+L  loupe sur l’image, en pixels réels.
+P  prélever une couleur n’importe où à l’écran.
+Ctrl+M  obtenir la couleur composée par mélange.
+Ctrl+Maj+M  mode lumière ou mode peinture.
+Ctrl+L  taper une couleur : #336699, rgb(), nom.
+Ctrl+Z  annuler ;
+Ctrl+Maj+Z ou Ctrl+Y  rétablir.
+Ctrl+C  copier la couleur composée.
+Ctrl+V  coller une couleur, image ou fichier.
+Échap  lâcher la couleur, arrêter une recherche.
+Ctrl+O  ouvrir une image ; F1  cette aide ;
+Ctrl+Q  fermer la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Every colour has a menu (right button): copy
+it as text, paste or type one, mix it from the
+paints. The swatches&apos; menu saves and loads them
+as a palette, or brings back the start colours.</source>
+        <translation>Chaque couleur a un menu (bouton droit) : la
+copier en texte, en coller ou en saisir une,
+l’obtenir en mélangeant les peintures. Le menu
+des échantillons les enregistre ou les charge
+comme palette, ou remet les couleurs de départ.</translation>
+    </message>
+    <message>
+        <source>In «MIXING OF PAINTS» proportions of paints are shown.
+In «COLOUR STRUCTURE» three colours are shown and
+brightness of these colours. Connection of three
+colours of various brightness.</source>
+        <translation>« MÉLANGE » montre la part de chaque peinture.
+« COMPOSITION » montre trois couleurs et leur
+luminosité : l’union de trois couleurs
+d’intensités diverses.</translation>
+    </message>
+    <message>
+        <source>Mix from the paints (Ctrl+M) sets the shares
+that come closest to a colour, and says a recipe
+in whole parts under the mixer, such as
+«2 parts Yellow, 1 part Blue»: measure the paints
+in those proportions, with any spoon or tube.</source>
+        <translation>« Mélanger à partir des peintures » (Ctrl+M)
+règle les proportions qui approchent le mieux
+une couleur et donne sous le mélangeur une
+recette en parties entières, par exemple
+« Jaune (2 parties), Bleu (1 partie) » : dosez
+les peintures dans ces proportions, à la
+cuillère ou au tube.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowDesign</name>
+    <message>
+        <source>COLOUR STRUCTURE</source>
+        <translation>COMPOSITION</translation>
+    </message>
+    <message>
+        <source>MIXING OF PAINTS</source>
+        <translation>MÉLANGE</translation>
+    </message>
+    <message>
+        <source>TO ADD COLOUR</source>
+        <translation>AJOUT DE COULEUR</translation>
+    </message>
+    <message>
+        <source>Paint 1</source>
+        <translation>Peinture 1</translation>
+    </message>
+    <message>
+        <source>Paint 2</source>
+        <translation>Peinture 2</translation>
+    </message>
+    <message>
+        <source>Paint 3</source>
+        <translation>Peinture 3</translation>
+    </message>
+    <message>
+        <source>Paint 4</source>
+        <translation>Peinture 4</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Picked colour</source>
+        <translation>Couleur prélevée</translation>
+    </message>
+    <message>
+        <source> OPEN</source>
+        <translation> OUVRIR</translation>
+    </message>
+    <message>
+        <source>Open picture</source>
+        <translation>Ouvrir une image</translation>
+    </message>
+    <message>
+        <source>PALETTE</source>
+        <translation>PALETTE</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>EXPORTER</translation>
+    </message>
+    <message>
+        <source>Save picked colour</source>
+        <translation>Enregistrer la couleur prélevée</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Share of paint 1</source>
+        <translation>Proportion de la peinture 1</translation>
+    </message>
+    <message>
+        <source>Share of paint 2</source>
+        <translation>Proportion de la peinture 2</translation>
+    </message>
+    <message>
+        <source>Share of paint 3</source>
+        <translation>Proportion de la peinture 3</translation>
+    </message>
+    <message>
+        <source>Structure colour</source>
+        <translation>Couleur composée</translation>
+    </message>
+    <message>
+        <source>Mixed colour</source>
+        <translation>Couleur du mélange</translation>
+    </message>
+    <message>
+        <source>Share of paint 4</source>
+        <translation>Proportion de la peinture 4</translation>
+    </message>
+    <message>
+        <source>Save big swatch colour</source>
+        <translation>Enregistrer la couleur du grand échantillon</translation>
+    </message>
+    <message>
+        <source>Big swatch</source>
+        <translation>Grand échantillon</translation>
+    </message>
+    <message>
+        <source>Swatch 2</source>
+        <translation>Échantillon 2</translation>
+    </message>
+    <message>
+        <source>Swatch 3</source>
+        <translation>Échantillon 3</translation>
+    </message>
+    <message>
+        <source>Swatch 4</source>
+        <translation>Échantillon 4</translation>
+    </message>
+    <message>
+        <source>Swatch 5</source>
+        <translation>Échantillon 5</translation>
+    </message>
+    <message>
+        <source>Swatch 6</source>
+        <translation>Échantillon 6</translation>
+    </message>
+    <message>
+        <source>Swatch 7</source>
+        <translation>Échantillon 7</translation>
+    </message>
+    <message>
+        <source>Swatch 8</source>
+        <translation>Échantillon 8</translation>
+    </message>
+    <message>
+        <source>Swatch 9</source>
+        <translation>Échantillon 9</translation>
+    </message>
+    <message>
+        <source>Swatch 10</source>
+        <translation>Échantillon 10</translation>
+    </message>
+    <message>
+        <source>Swatch 11</source>
+        <translation>Échantillon 11</translation>
+    </message>
+    <message>
+        <source>Swatch 12</source>
+        <translation>Échantillon 12</translation>
+    </message>
+    <message>
+        <source>Swatch 13</source>
+        <translation>Échantillon 13</translation>
+    </message>
+    <message>
+        <source>Swatch 14</source>
+        <translation>Échantillon 14</translation>
+    </message>
+    <message>
+        <source>Swatch 15</source>
+        <translation>Échantillon 15</translation>
+    </message>
+    <message>
+        <source>Swatch 16</source>
+        <translation>Échantillon 16</translation>
+    </message>
+    <message>
+        <source>Swatch 17</source>
+        <translation>Échantillon 17</translation>
+    </message>
+    <message>
+        <source>Swatch 18</source>
+        <translation>Échantillon 18</translation>
+    </message>
+    <message>
+        <source>Swatch 19</source>
+        <translation>Échantillon 19</translation>
+    </message>
+    <message>
+        <source>Swatch 20</source>
+        <translation>Échantillon 20</translation>
+    </message>
+    <message>
+        <source>Swatch 21</source>
+        <translation>Échantillon 21</translation>
+    </message>
+    <message>
+        <source>Swatch 22</source>
+        <translation>Échantillon 22</translation>
+    </message>
+</context>
+<context>
+    <name>ModelDisplay</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, near the CSS colour %2</source>
+        <translation>%1, proche de la couleur CSS %2</translation>
+    </message>
+    <message>
+        <source>%1, mixed like paint</source>
+        <translation>%1, mélange en mode peinture</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteFile</name>
+    <message>
+        <source>Line %1: the red value is missing</source>
+        <translation>Ligne %1 : il manque la valeur du rouge</translation>
+    </message>
+    <message>
+        <source>Line %1: the green value is missing</source>
+        <translation>Ligne %1 : il manque la valeur du vert</translation>
+    </message>
+    <message>
+        <source>Line %1: the blue value is missing</source>
+        <translation>Ligne %1 : il manque la valeur du bleu</translation>
+    </message>
+    <message>
+        <source>Line %1: &quot;%2&quot; is not a number</source>
+        <translation>Ligne %1 : « %2 » n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 is not a channel value from 0 to 255</source>
+        <translation>Ligne %1 : %2 n’est pas une valeur de canal comprise entre 0 et 255</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be opened as a palette</source>
+        <translation>Le fichier « %1 » n’a pas pu être ouvert comme palette</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is too large to be a GIMP palette</source>
+        <translation>Le fichier « %1 » est trop volumineux pour être une palette GIMP</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a GIMP palette</source>
+        <translation>Le fichier « %1 » n’est pas une palette GIMP</translation>
+    </message>
+    <message>
+        <source>The palette &quot;%1&quot; cannot be read. %2</source>
+        <translation>Impossible de lire la palette « %1 ». %2</translation>
+    </message>
+</context>
+<context>
+    <name>PictureError</name>
+    <message>
+        <source>The file &quot;%1&quot; could not be opened as a picture.</source>
+        <translation>Le fichier « %1 » n’a pas pu être ouvert comme image.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFiles</name>
+    <message>
+        <source>GIF Image</source>
+        <translation>Image GIF</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics</source>
+        <translation>Image PNG</translation>
+    </message>
+    <message>
+        <source>JPEG Image File</source>
+        <translation>Fichier image JPEG</translation>
+    </message>
+    <message>
+        <source>Bitmaps</source>
+        <translation>Images bitmap</translation>
+    </message>
+    <message>
+        <source>TIFF Images</source>
+        <translation>Images TIFF</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Icônes</translation>
+    </message>
+    <message>
+        <source>Enhanced Metafiles</source>
+        <translation>Métafichiers améliorés</translation>
+    </message>
+    <message>
+        <source>Metafiles</source>
+        <translation>Métafichiers</translation>
+    </message>
+    <message>
+        <source>All (%1)</source>
+        <translation>Toutes les images (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeText</name>
+    <message>
+        <source>%1, not visible</source>
+        <translation>%1, invisible</translation>
+    </message>
+    <message>
+        <source>%1, hardly visible</source>
+        <translation>%1, à peine visible</translation>
+    </message>
+    <message>
+        <source>%1, visible</source>
+        <translation>%1, visible</translation>
+    </message>
+    <message>
+        <source>%1, far</source>
+        <translation>%1, nettement différent</translation>
+    </message>
+    <message>
+        <source>%1 (paint %2)</source>
+        <translation>%1 (peinture %2)</translation>
+    </message>
+    <message>
+        <source>%1: outside what these paints can mix</source>
+        <translation>%1 : hors de portée de ces peintures</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n part(s) %1</source>
+        <translation>
+            <numerusform>%1 (%n partie)</numerusform>
+            <numerusform>%1 (%n parties)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n %1</source>
+        <translation>
+            <numerusform>%n %1</numerusform>
+            <numerusform>%n %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the paints of a recipe</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a recipe and how close it comes</comment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>ΔE %1</source>
+        <translation>ΔE %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReplaceQuestion</name>
+    <message>
+        <source>A file named &quot;%1&quot; already exists. Replace it with the new colour sample?</source>
+        <translation>Un fichier nommé « %1 » existe déjà. Le remplacer par le nouvel échantillon de couleur ?</translation>
+    </message>
+    <message>
+        <source>A file named &quot;%1&quot; already exists. Replace it with these swatches?</source>
+        <translation>Un fichier nommé « %1 » existe déjà. Le remplacer par ces échantillons ?</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Compose colours, mix paints and pick colours from photos.</source>
+        <translation>Composer des couleurs, mélanger des peintures et prélever des couleurs sur des photos.</translation>
+    </message>
+    <message>
+        <source>A picture to show: a file or a file: address.</source>
+        <translation>Une image à afficher : un fichier ou une adresse file:.</translation>
+    </message>
+    <message>
+        <source>[picture]</source>
+        <translation>[image]</translation>
+    </message>
+    <message>
+        <source>Application Error</source>
+        <translation>Erreur de l’application</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::BackgroundWriter</name>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Le fichier n’a pas pu être écrit.</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::ColourEntryDialog</name>
+    <message>
+        <source>Enter colour</source>
+        <translation>Saisir une couleur</translation>
+    </message>
+    <message>
+        <source>&amp;Colour (#RRGGBB, rgb(), hsl() or a name):</source>
+        <translation>&amp;Couleur (#RRGGBB, rgb(), hsl() ou un nom) :</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Why the colour is refused</source>
+        <translation>Raison du refus de la couleur</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::ColourExchange</name>
+    <message>
+        <source>Drop on %1</source>
+        <translation>Dépôt sur %1</translation>
+    </message>
+    <message>
+        <source>Copy %1</source>
+        <translation>Copier %1</translation>
+    </message>
+    <message>
+        <source>Paste colour</source>
+        <translation>Coller la couleur</translation>
+    </message>
+    <message>
+        <source>Paste on %1</source>
+        <translation>Collage sur %1</translation>
+    </message>
+    <message>
+        <source>Enter colour…</source>
+        <translation>Saisir une couleur…</translation>
+    </message>
+    <message>
+        <source>Mix from the paints</source>
+        <translation>Mélanger à partir des peintures</translation>
+    </message>
+    <message>
+        <source>Pick from screen</source>
+        <translation>Prélever à l’écran</translation>
+    </message>
+    <message>
+        <source>Save swatches as palette…</source>
+        <translation>Enregistrer les échantillons comme palette…</translation>
+    </message>
+    <message>
+        <source>Load palette…</source>
+        <translation>Charger une palette…</translation>
+    </message>
+    <message>
+        <source>Reset to the start colours</source>
+        <translation>Rétablir les couleurs de départ</translation>
+    </message>
+    <message>
+        <source>Enter colour on %1</source>
+        <translation>Saisie de couleur sur %1</translation>
+    </message>
+    <message>
+        <source>Enter colour</source>
+        <translation>Saisie de couleur</translation>
+    </message>
+    <message>
+        <source>The program that holds the clipboard did not answer: nothing was pasted</source>
+        <translation>Le programme qui détient le presse-papiers n’a pas répondu : rien n’a été collé</translation>
+    </message>
+    <message>
+        <source>clipboard image</source>
+        <translation>image du presse-papiers</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Collage</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no colour, picture or file name to paste</source>
+        <translation>Le presse-papiers ne contient aucune couleur, image ou nom de fichier à coller</translation>
+    </message>
+    <message>
+        <source>Reset swatches</source>
+        <translation>Réinitialisation des échantillons</translation>
+    </message>
+    <message>
+        <source>Load palette</source>
+        <translation>Chargement de palette</translation>
+    </message>
+    <message>
+        <source>GIMP Palette (*.gpl)</source>
+        <translation>Palette GIMP (*.gpl)</translation>
+    </message>
+    <message>
+        <source>The palette holds no colours</source>
+        <translation>La palette ne contient aucune couleur</translation>
+    </message>
+    <message numerus="yes">
+        <source>Loaded %n colours into the first %n swatches</source>
+        <translation>
+            <numerusform>%n couleur chargée dans le premier échantillon</numerusform>
+            <numerusform>%n couleurs chargées dans les %n premiers échantillons</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Loaded the first %1 of %n colours</source>
+        <translation>
+            <numerusform>Seules les %1 premières couleurs sur %n ont été chargées</numerusform>
+            <numerusform>Seules les %1 premières couleurs sur %n ont été chargées</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tintara::HelpDialog</name>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Texte d’aide</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show %1</source>
+        <translation>Aucun navigateur web n’a pu être lancé pour afficher %1</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::KeptColoursFile</name>
+    <message>
+        <source>It is far too large</source>
+        <translation>le fichier est beaucoup trop volumineux</translation>
+    </message>
+    <message>
+        <source>It was kept as &quot;%1&quot;.</source>
+        <translation>Le fichier a été mis de côté sous le nom « %1 ».</translation>
+    </message>
+    <message>
+        <source>It could not be moved aside and stays as it is.</source>
+        <translation>Le fichier n’a pas pu être mis de côté et reste tel quel.</translation>
+    </message>
+    <message>
+        <source>The colours kept from the last run could not be read from &quot;%1&quot;: %2. Tintara starts with its own colours. %3</source>
+        <translation>Les couleurs conservées lors de la dernière session n’ont pas pu être lues dans « %1 » : %2. Tintara démarre avec ses propres couleurs. %3</translation>
+    </message>
+    <message>
+        <source>The colours cannot be kept for the next run. %1</source>
+        <translation>Les couleurs ne peuvent pas être conservées pour la prochaine session. %1</translation>
+    </message>
+    <message>
+        <source>Its swatches are no GIMP palette (line %1)</source>
+        <translation>ses échantillons ne forment pas une palette GIMP (ligne %1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>It holds %n swatches instead of %1</source>
+        <translation>
+            <numerusform>il contient %n échantillon au lieu de %1</numerusform>
+            <numerusform>il contient %n échantillons au lieu de %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The %1 holds no colour</source>
+        <translation>l’entrée « %1 » ne contient aucune couleur</translation>
+    </message>
+    <message>
+        <source>The %1 holds no number from 0 to %2</source>
+        <translation>l’entrée « %1 » ne contient aucun nombre de 0 à %2</translation>
+    </message>
+    <message>
+        <source>The mixing is neither light nor paint</source>
+        <translation>le mode de mélange n’est ni lumière ni peinture</translation>
+    </message>
+    <message>
+        <source>Paint 0 does not exist</source>
+        <translation>la peinture 0 n’existe pas</translation>
+    </message>
+    <message>
+        <source>Paint %1 is written wrongly</source>
+        <translation>la peinture %1 est mal écrite</translation>
+    </message>
+    <message>
+        <source>Paint %1 holds no strength from 0.1 to 10</source>
+        <translation>la peinture %1 n’a pas de force comprise entre 0,1 et 10</translation>
+    </message>
+    <message>
+        <source>Some of the window&apos;s colours are missing</source>
+        <translation>certaines couleurs de la fenêtre manquent</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::Loupe</name>
+    <message>
+        <source>Colour loupe</source>
+        <translation>Loupe</translation>
+    </message>
+    <message>
+        <source>Hexadecimal colour</source>
+        <translation>Couleur hexadécimale</translation>
+    </message>
+    <message>
+        <source>RGB colour</source>
+        <translation>Couleur RVB</translation>
+    </message>
+    <message>
+        <source>no colour</source>
+        <translation>aucune couleur</translation>
+    </message>
+    <message>
+        <source>%1, sample %2 by %2, still loading</source>
+        <translation>%1, zone de %2 pixels sur %2, chargement en cours</translation>
+    </message>
+    <message>
+        <source>%1, sample %2 by %2</source>
+        <translation>%1, zone de %2 pixels sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::MainWindow</name>
+    <message>
+        <source>Share of paint %1</source>
+        <translation>Proportion de la peinture %1</translation>
+    </message>
+    <message>
+        <source>Colour structure</source>
+        <translation>Composition de la couleur</translation>
+    </message>
+    <message>
+        <source>like paint</source>
+        <translation>mode peinture</translation>
+    </message>
+    <message>
+        <source>How close the mixture comes</source>
+        <translation>Précision du mélange</translation>
+    </message>
+    <message>
+        <source>Drop on %1</source>
+        <translation>Dépôt sur %1</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::MixingChoice</name>
+    <message>
+        <source>Mix like light (average)</source>
+        <translation>Mélanger en mode lumière (moyenne)</translation>
+    </message>
+    <message>
+        <source>Mix like paint (pigments)</source>
+        <translation>Mélanger en mode peinture (pigments)</translation>
+    </message>
+    <message>
+        <source>Paint strength…</source>
+        <translation>Force de la peinture…</translation>
+    </message>
+    <message>
+        <source>Mix like paint</source>
+        <translation>Mélange en mode peinture</translation>
+    </message>
+    <message>
+        <source>Mix like light</source>
+        <translation>Mélange en mode lumière</translation>
+    </message>
+    <message>
+        <source>Paint strength</source>
+        <translation>Force de la peinture</translation>
+    </message>
+    <message>
+        <source>How strongly %1 colours a mixture like paint:
+1 for an ordinary paint, more for one that overwhelms white.</source>
+        <translation>Force avec laquelle la %1 colore un mélange en mode peinture :
+1 pour une peinture ordinaire, davantage si elle domine le blanc.</translation>
+    </message>
+    <message>
+        <source>Strength of paint %1</source>
+        <translation>Force de la peinture %1</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::PaintMatching</name>
+    <message>
+        <source>Mix from the paints</source>
+        <translation>Mélange à partir des peintures</translation>
+    </message>
+    <message>
+        <source>%1; as the sliders now stand: %2</source>
+        <translation>%1 ; avec le réglage actuel des curseurs : %2</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::PictureLoader</name>
+    <message>
+        <source>Opening</source>
+        <translation>Ouverture</translation>
+    </message>
+    <message>
+        <source>Opening the picture…</source>
+        <translation>Ouverture de l’image…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::PicturePicking</name>
+    <message>
+        <source>Pick</source>
+        <translation>Prélèvement</translation>
+    </message>
+    <message>
+        <source>Choose colour</source>
+        <translation>Choix de couleur</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no file on this computer.</source>
+        <translation>« %1 » n’est pas un fichier de cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; does not exist.</source>
+        <translation>Le fichier « %1 » n’existe pas.</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::PortalColourPick</name>
+    <message>
+        <source>The colour could not be picked from the screen.</source>
+        <translation>Impossible de prélever la couleur à l’écran.</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::SampleSaving</name>
+    <message>
+        <source>JPEG sample</source>
+        <translation>Échantillon JPEG</translation>
+    </message>
+    <message>
+        <source>Exact PNG sample</source>
+        <translation>Échantillon PNG exact</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::ScreenPicker</name>
+    <message>
+        <source>This desktop does not let programs pick colours from the screen.</source>
+        <translation>Ce bureau ne permet pas aux programmes de prélever des couleurs à l’écran.</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::X11ScreenPick</name>
+    <message>
+        <source>There is no screen to pick a colour from.</source>
+        <translation>Aucun écran sur lequel prélever une couleur.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1001 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk">
+<context>
+    <name>AtomicFile</name>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Не вдалося створити файл «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Не вдалося записати файл «%1». %2</translation>
+    </message>
+    <message>
+        <source>Its owner and group cannot be kept: %1</source>
+        <translation>Не вдалося зберегти власника й групу файла: %1</translation>
+    </message>
+    <message>
+        <source>It has other hard links, which replacing it would break</source>
+        <translation>Файл має інші жорсткі посилання, які розірвалися б у разі його заміни</translation>
+    </message>
+</context>
+<context>
+    <name>ColourText</name>
+    <message>
+        <source>The text is empty</source>
+        <translation>Текст порожній</translation>
+    </message>
+    <message>
+        <source>Not a colour: &quot;%1&quot;</source>
+        <translation>Це не колір: «%1»</translation>
+    </message>
+    <message>
+        <source>Transparent is no colour that a place can show</source>
+        <translation>Прозорий колір тут показати неможливо</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a hex colour: only the digits 0 to 9 and A to F follow #</source>
+        <translation>«%1» — не шістнадцятковий колір: після # можуть бути лише цифри 0–9 і літери A–F</translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; is not a hex colour: it has %n digits, not 3, 4, 6 or 8</source>
+        <translation>
+            <numerusform>«%1» — не шістнадцятковий колір: у ньому %n цифра, а має бути 3, 4, 6 або 8</numerusform>
+            <numerusform>«%1» — не шістнадцятковий колір: у ньому %n цифри, а має бути 3, 4, 6 або 8</numerusform>
+            <numerusform>«%1» — не шістнадцятковий колір: у ньому %n цифр, а має бути 3, 4, 6 або 8</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation>«%1» — не число</translation>
+    </message>
+    <message>
+        <source>%1 is not a channel value from 0 to 255</source>
+        <translation>Значення каналу %1 поза межами від 0 до 255</translation>
+    </message>
+    <message>
+        <source>%1 is not a channel value from 0% to 100%</source>
+        <translation>Значення каналу %1 поза межами від 0% до 100%</translation>
+    </message>
+    <message>
+        <source>%1 is not a hue: write degrees, as 120 or 120deg</source>
+        <translation>%1 не є колірним тоном: вкажіть градуси, наприклад 120 або 120deg</translation>
+    </message>
+    <message>
+        <source>%1 is not a saturation from 0% to 100%</source>
+        <translation>Насиченість %1 поза межами від 0% до 100%</translation>
+    </message>
+    <message>
+        <source>%1 is not a lightness from 0% to 100%</source>
+        <translation>Світлість %1 поза межами від 0% до 100%</translation>
+    </message>
+    <message>
+        <source>%1 is not a chroma: it is 0 or more</source>
+        <translation>Колірність %1 неприпустима: вона не може бути меншою за 0</translation>
+    </message>
+    <message>
+        <source>%1 is not an opacity</source>
+        <translation>%1 не є значенням непрозорості</translation>
+    </message>
+    <message>
+        <source>A value is missing between two commas</source>
+        <translation>Між двома комами бракує значення</translation>
+    </message>
+    <message>
+        <source>Values are separated by commas or by spaces, not by both</source>
+        <translation>Значення відокремлюють або комами, або пробілами, але не обома способами водночас</translation>
+    </message>
+    <message>
+        <source>One opacity follows the &quot;/&quot;</source>
+        <translation>Після «/» вказують одне значення непрозорості</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; lacks its closing &quot;)&quot;</source>
+        <translation>У «%1» бракує закривної дужки «)»</translation>
+    </message>
+    <message>
+        <source>Nothing may follow the &quot;)&quot; of &quot;%1&quot;</source>
+        <translation>Після «)» у «%1» нічого не має бути</translation>
+    </message>
+    <message>
+        <source>oklch() takes its values separated by spaces, not by commas</source>
+        <translation>Значення oklch() відокремлюють пробілами, а не комами</translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; holds %n values, not red, green and blue</source>
+        <translation>
+            <numerusform>У «%1» %n значення, а потрібні червоний, зелений і синій</numerusform>
+            <numerusform>У «%1» %n значення, а потрібні червоний, зелений і синій</numerusform>
+            <numerusform>У «%1» %n значень, а потрібні червоний, зелений і синій</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; holds %n values, not hue, saturation and lightness</source>
+        <translation>
+            <numerusform>У «%1» %n значення, а потрібні тон, насиченість і світлість</numerusform>
+            <numerusform>У «%1» %n значення, а потрібні тон, насиченість і світлість</numerusform>
+            <numerusform>У «%1» %n значень, а потрібні тон, насиченість і світлість</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; holds %n values, not lightness, chroma and hue</source>
+        <translation>
+            <numerusform>У «%1» %n значення, а потрібні світлість, колірність і тон</numerusform>
+            <numerusform>У «%1» %n значення, а потрібні світлість, колірність і тон</numerusform>
+            <numerusform>У «%1» %n значень, а потрібні світлість, колірність і тон</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; lies outside the sRGB colours that a place can show</source>
+        <translation>«%1» виходить за межі кольорів sRGB, які тут можна показати</translation>
+    </message>
+    <message>
+        <source>%1, red %2, green %3, blue %4</source>
+        <translation>%1, червоний %2, зелений %3, синій %4</translation>
+    </message>
+</context>
+<context>
+    <name>HelpDialog</name>
+    <message>
+        <source>Exit</source>
+        <translation>Вихід</translation>
+    </message>
+    <message>
+        <source>Visit Web Site</source>
+        <translation>Відвідати сайт</translation>
+    </message>
+    <message>
+        <source>Creation of any colour.
+Mixing of colours.
+Open any photo, or drag a photo in a window
+programs.
+Click a mouse on a photo.
+Click a mouse on colour, there will be an
+inscription «TO ADD COLOUR»,
+click a mouse on the chosen colour.</source>
+        <translation>Створення будь-якого кольору.
+Змішування кольорів.
+Відкрийте будь-яку фотографію або перетягніть
+її у вікно програми.
+Клацніть мишею на фотографії.
+Клацніть мишею на кольорі — з'явиться напис
+«ДОДАТИ КОЛІР»; потім клацніть на кольорі,
+замість якого його треба поставити.</translation>
+    </message>
+    <message>
+        <source>The author of the program
+The Tintara developers</source>
+        <translation>Автор програми
+Розробники Tintara</translation>
+    </message>
+    <message>
+        <source>Mixing like light or like paint.
+Like light (the start) averages the paints, as
+coloured lights blend: yellow and blue give grey.
+Like paint mixes their pigments: yellow and blue
+give green, white makes a tint, black darkens.
+Choose on the menu of a paint or of the mixed
+colour (right button), or press Ctrl+Shift+M.
+A paint&apos;s menu sets its strength: more for a
+paint that overwhelms white, less for a weak one.</source>
+        <translation>Змішування як світло або як фарби.
+Режим «як світло» (початковий) усереднює
+фарби так, як змішуються кольорові промені:
+жовтий і синій дають сірий. Режим «як фарби»
+змішує пігменти: жовтий і синій дають зелений,
+білий освітлює, чорний затемнює.
+Режим вибирають у меню фарби або кольору
+суміші (права кнопка миші) чи клавішами
+Ctrl+Shift+M. У меню фарби задають її силу:
+більшу — для фарби, що перебиває білила,
+меншу — для слабкої.</translation>
+    </message>
+    <message>
+        <source>Keys.
+L  the loupe over the picture: its own pixels.
+P  pick a colour anywhere on the screen.
+Ctrl+M  mix the structure colour from the paints.
+Ctrl+Shift+M  mix like light or like paint.
+Ctrl+L  type a colour: #336699, rgb(), a name.
+Ctrl+Z  undo; Ctrl+Shift+Z or Ctrl+Y  redo.
+Ctrl+C  copy the structure colour.
+Ctrl+V  paste a colour, a picture or a file.
+Esc  let go of a carried colour, stop a search.
+Ctrl+O  open a picture; F1  this help;
+Ctrl+Q  close the window.</source>
+        <translation>Клавіші.
+L  лупа над зображенням: його власні пікселі.
+P  взяти колір будь-де на екрані.
+Ctrl+M  підібрати колір складу з фарб.
+Ctrl+Shift+M  змішувати як світло чи як фарби.
+Ctrl+L  ввести колір: #336699, rgb(), назва.
+Ctrl+Z  скасувати дію;
+Ctrl+Shift+Z або Ctrl+Y  повторити.
+Ctrl+C  копіювати колір складу.
+Ctrl+V  вставити колір, зображення або файл.
+Esc  скасувати перенесення, зупинити пошук.
+Ctrl+O  відкрити зображення; F1  ця довідка;
+Ctrl+Q  закрити вікно.</translation>
+    </message>
+    <message>
+        <source>Every colour has a menu (right button): copy
+it as text, paste or type one, mix it from the
+paints. The swatches&apos; menu saves and loads them
+as a palette, or brings back the start colours.</source>
+        <translation>Кожен колір має меню (права кнопка миші):
+скопіювати колір як текст, вставити чи ввести
+колір, підібрати його з фарб. Меню зразків
+зберігає й завантажує їх як палітру або
+повертає початкові кольори.</translation>
+    </message>
+    <message>
+        <source>In «MIXING OF PAINTS» proportions of paints are shown.
+In «COLOUR STRUCTURE» three colours are shown and
+brightness of these colours. Connection of three
+colours of various brightness.</source>
+        <translation>У розділі «СУМІШ ФАРБ» показано пропорції фарб.
+У розділі «СКЛАД КОЛЬОРУ» показано три кольори
+та їхню яскравість. Колір складається з трьох
+кольорів різної яскравості.</translation>
+    </message>
+    <message>
+        <source>Mix from the paints (Ctrl+M) sets the shares
+that come closest to a colour, and says a recipe
+in whole parts under the mixer, such as
+«2 parts Yellow, 1 part Blue»: measure the paints
+in those proportions, with any spoon or tube.</source>
+        <translation>«Підібрати суміш із фарб» (Ctrl+M) виставляє
+частки, за яких суміш найближча до кольору,
+і пише під нею рецепт у цілих частинах, як-от
+«Жовтий — 2 частини, Синій — 1 частина».
+Відміряйте фарби в цих пропорціях — хоч
+ложкою, хоч із тюбика.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowDesign</name>
+    <message>
+        <source>COLOUR STRUCTURE</source>
+        <translation>СКЛАД КОЛЬОРУ</translation>
+    </message>
+    <message>
+        <source>MIXING OF PAINTS</source>
+        <translation>СУМІШ ФАРБ</translation>
+    </message>
+    <message>
+        <source>TO ADD COLOUR</source>
+        <translation>ДОДАТИ КОЛІР</translation>
+    </message>
+    <message>
+        <source>Paint 1</source>
+        <translation>Фарба 1</translation>
+    </message>
+    <message>
+        <source>Paint 2</source>
+        <translation>Фарба 2</translation>
+    </message>
+    <message>
+        <source>Paint 3</source>
+        <translation>Фарба 3</translation>
+    </message>
+    <message>
+        <source>Paint 4</source>
+        <translation>Фарба 4</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Зображення</translation>
+    </message>
+    <message>
+        <source>Picked colour</source>
+        <translation>Вибраний колір</translation>
+    </message>
+    <message>
+        <source> OPEN</source>
+        <translation> ФОТО</translation>
+    </message>
+    <message>
+        <source>Open picture</source>
+        <translation>Відкрити зображення</translation>
+    </message>
+    <message>
+        <source>PALETTE</source>
+        <translation>ПАЛІТРА</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Палітра</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>ЗБЕРЕГТИ</translation>
+    </message>
+    <message>
+        <source>Save picked colour</source>
+        <translation>Зберегти вибраний колір</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Червоний</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Зелений</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Синій</translation>
+    </message>
+    <message>
+        <source>Share of paint 1</source>
+        <translation>Частка фарби 1</translation>
+    </message>
+    <message>
+        <source>Share of paint 2</source>
+        <translation>Частка фарби 2</translation>
+    </message>
+    <message>
+        <source>Share of paint 3</source>
+        <translation>Частка фарби 3</translation>
+    </message>
+    <message>
+        <source>Structure colour</source>
+        <translation>Колір складу</translation>
+    </message>
+    <message>
+        <source>Mixed colour</source>
+        <translation>Колір суміші</translation>
+    </message>
+    <message>
+        <source>Share of paint 4</source>
+        <translation>Частка фарби 4</translation>
+    </message>
+    <message>
+        <source>Save big swatch colour</source>
+        <translation>Зберегти колір великого зразка</translation>
+    </message>
+    <message>
+        <source>Big swatch</source>
+        <translation>Великий зразок</translation>
+    </message>
+    <message>
+        <source>Swatch 2</source>
+        <translation>Зразок 2</translation>
+    </message>
+    <message>
+        <source>Swatch 3</source>
+        <translation>Зразок 3</translation>
+    </message>
+    <message>
+        <source>Swatch 4</source>
+        <translation>Зразок 4</translation>
+    </message>
+    <message>
+        <source>Swatch 5</source>
+        <translation>Зразок 5</translation>
+    </message>
+    <message>
+        <source>Swatch 6</source>
+        <translation>Зразок 6</translation>
+    </message>
+    <message>
+        <source>Swatch 7</source>
+        <translation>Зразок 7</translation>
+    </message>
+    <message>
+        <source>Swatch 8</source>
+        <translation>Зразок 8</translation>
+    </message>
+    <message>
+        <source>Swatch 9</source>
+        <translation>Зразок 9</translation>
+    </message>
+    <message>
+        <source>Swatch 10</source>
+        <translation>Зразок 10</translation>
+    </message>
+    <message>
+        <source>Swatch 11</source>
+        <translation>Зразок 11</translation>
+    </message>
+    <message>
+        <source>Swatch 12</source>
+        <translation>Зразок 12</translation>
+    </message>
+    <message>
+        <source>Swatch 13</source>
+        <translation>Зразок 13</translation>
+    </message>
+    <message>
+        <source>Swatch 14</source>
+        <translation>Зразок 14</translation>
+    </message>
+    <message>
+        <source>Swatch 15</source>
+        <translation>Зразок 15</translation>
+    </message>
+    <message>
+        <source>Swatch 16</source>
+        <translation>Зразок 16</translation>
+    </message>
+    <message>
+        <source>Swatch 17</source>
+        <translation>Зразок 17</translation>
+    </message>
+    <message>
+        <source>Swatch 18</source>
+        <translation>Зразок 18</translation>
+    </message>
+    <message>
+        <source>Swatch 19</source>
+        <translation>Зразок 19</translation>
+    </message>
+    <message>
+        <source>Swatch 20</source>
+        <translation>Зразок 20</translation>
+    </message>
+    <message>
+        <source>Swatch 21</source>
+        <translation>Зразок 21</translation>
+    </message>
+    <message>
+        <source>Swatch 22</source>
+        <translation>Зразок 22</translation>
+    </message>
+</context>
+<context>
+    <name>ModelDisplay</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, near the CSS colour %2</source>
+        <translation>%1, найближчий колір CSS — %2</translation>
+    </message>
+    <message>
+        <source>%1, mixed like paint</source>
+        <translation>%1, змішано як фарби</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteFile</name>
+    <message>
+        <source>Line %1: the red value is missing</source>
+        <translation>Рядок %1: бракує значення червоного</translation>
+    </message>
+    <message>
+        <source>Line %1: the green value is missing</source>
+        <translation>Рядок %1: бракує значення зеленого</translation>
+    </message>
+    <message>
+        <source>Line %1: the blue value is missing</source>
+        <translation>Рядок %1: бракує значення синього</translation>
+    </message>
+    <message>
+        <source>Line %1: &quot;%2&quot; is not a number</source>
+        <translation>Рядок %1: «%2» — не число</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 is not a channel value from 0 to 255</source>
+        <translation>Рядок %1: значення каналу %2 поза межами від 0 до 255</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be opened as a palette</source>
+        <translation>Не вдалося відкрити файл «%1» як палітру</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is too large to be a GIMP palette</source>
+        <translation>Файл «%1» завеликий для палітри GIMP</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a GIMP palette</source>
+        <translation>Файл «%1» не є палітрою GIMP</translation>
+    </message>
+    <message>
+        <source>The palette &quot;%1&quot; cannot be read. %2</source>
+        <translation>Не вдається прочитати палітру «%1». %2</translation>
+    </message>
+</context>
+<context>
+    <name>PictureError</name>
+    <message>
+        <source>The file &quot;%1&quot; could not be opened as a picture.</source>
+        <translation>Не вдалося відкрити файл «%1» як зображення.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFiles</name>
+    <message>
+        <source>GIF Image</source>
+        <translation>Зображення GIF</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics</source>
+        <translation>Зображення PNG</translation>
+    </message>
+    <message>
+        <source>JPEG Image File</source>
+        <translation>Файл зображення JPEG</translation>
+    </message>
+    <message>
+        <source>Bitmaps</source>
+        <translation>Растрові зображення</translation>
+    </message>
+    <message>
+        <source>TIFF Images</source>
+        <translation>Зображення TIFF</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Піктограми</translation>
+    </message>
+    <message>
+        <source>Enhanced Metafiles</source>
+        <translation>Розширені метафайли</translation>
+    </message>
+    <message>
+        <source>Metafiles</source>
+        <translation>Метафайли</translation>
+    </message>
+    <message>
+        <source>All (%1)</source>
+        <translation>Усі зображення (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeText</name>
+    <message>
+        <source>%1, not visible</source>
+        <translation>%1, непомітно</translation>
+    </message>
+    <message>
+        <source>%1, hardly visible</source>
+        <translation>%1, ледь помітно</translation>
+    </message>
+    <message>
+        <source>%1, visible</source>
+        <translation>%1, помітно</translation>
+    </message>
+    <message>
+        <source>%1, far</source>
+        <translation>%1, далеко від цілі</translation>
+    </message>
+    <message>
+        <source>%1 (paint %2)</source>
+        <translation>%1 (фарба %2)</translation>
+    </message>
+    <message>
+        <source>%1: outside what these paints can mix</source>
+        <translation>%1: цими фарбами такого кольору не змішати</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n part(s) %1</source>
+        <translation>
+            <numerusform>%1 — %n частина</numerusform>
+            <numerusform>%1 — %n частини</numerusform>
+            <numerusform>%1 — %n частин</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n %1</source>
+        <translation>
+            <numerusform>%1 — %n</numerusform>
+            <numerusform>%1 — %n</numerusform>
+            <numerusform>%1 — %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the paints of a recipe</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a recipe and how close it comes</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>ΔE %1</source>
+        <translation>ΔE %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReplaceQuestion</name>
+    <message>
+        <source>A file named &quot;%1&quot; already exists. Replace it with the new colour sample?</source>
+        <translation>Файл «%1» уже існує. Замінити його новим зразком кольору?</translation>
+    </message>
+    <message>
+        <source>A file named &quot;%1&quot; already exists. Replace it with these swatches?</source>
+        <translation>Файл «%1» уже існує. Замінити його цими зразками?</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Compose colours, mix paints and pick colours from photos.</source>
+        <translation>Складайте кольори, змішуйте фарби й вибирайте кольори з фотографій.</translation>
+    </message>
+    <message>
+        <source>A picture to show: a file or a file: address.</source>
+        <translation>Зображення, яке слід показати: файл або адреса file:.</translation>
+    </message>
+    <message>
+        <source>[picture]</source>
+        <translation>[зображення]</translation>
+    </message>
+    <message>
+        <source>Application Error</source>
+        <translation>Помилка програми</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::BackgroundWriter</name>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Не вдалося записати файл.</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::ColourEntryDialog</name>
+    <message>
+        <source>Enter colour</source>
+        <translation>Введення кольору</translation>
+    </message>
+    <message>
+        <source>&amp;Colour (#RRGGBB, rgb(), hsl() or a name):</source>
+        <translation>&amp;Колір (#RRGGBB, rgb(), hsl() або назва):</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Колір</translation>
+    </message>
+    <message>
+        <source>Why the colour is refused</source>
+        <translation>Чому колір не прийнято</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::ColourExchange</name>
+    <message>
+        <source>Drop on %1</source>
+        <translation>перенесення кольору: %1</translation>
+    </message>
+    <message>
+        <source>Copy %1</source>
+        <translation>Копіювати %1</translation>
+    </message>
+    <message>
+        <source>Paste colour</source>
+        <translation>Вставити колір</translation>
+    </message>
+    <message>
+        <source>Paste on %1</source>
+        <translation>вставлення кольору: %1</translation>
+    </message>
+    <message>
+        <source>Enter colour…</source>
+        <translation>Ввести колір…</translation>
+    </message>
+    <message>
+        <source>Mix from the paints</source>
+        <translation>Підібрати суміш із фарб</translation>
+    </message>
+    <message>
+        <source>Pick from screen</source>
+        <translation>Взяти колір з екрана</translation>
+    </message>
+    <message>
+        <source>Save swatches as palette…</source>
+        <translation>Зберегти зразки як палітру…</translation>
+    </message>
+    <message>
+        <source>Load palette…</source>
+        <translation>Завантажити палітру…</translation>
+    </message>
+    <message>
+        <source>Reset to the start colours</source>
+        <translation>Повернути початкові кольори</translation>
+    </message>
+    <message>
+        <source>Enter colour on %1</source>
+        <translation>введення кольору: %1</translation>
+    </message>
+    <message>
+        <source>Enter colour</source>
+        <translation>введення кольору</translation>
+    </message>
+    <message>
+        <source>The program that holds the clipboard did not answer: nothing was pasted</source>
+        <translation>Програма, якій належить буфер обміну, не відповіла: нічого не вставлено</translation>
+    </message>
+    <message>
+        <source>clipboard image</source>
+        <translation>зображення з буфера обміну</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>вставлення</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no colour, picture or file name to paste</source>
+        <translation>У буфері обміну немає кольору, зображення чи назви файла, які можна вставити</translation>
+    </message>
+    <message>
+        <source>Reset swatches</source>
+        <translation>скидання зразків</translation>
+    </message>
+    <message>
+        <source>Load palette</source>
+        <translation>завантаження палітри</translation>
+    </message>
+    <message>
+        <source>GIMP Palette (*.gpl)</source>
+        <translation>Палітра GIMP (*.gpl)</translation>
+    </message>
+    <message>
+        <source>The palette holds no colours</source>
+        <translation>У палітрі немає кольорів</translation>
+    </message>
+    <message numerus="yes">
+        <source>Loaded %n colours into the first %n swatches</source>
+        <translation>
+            <numerusform>Завантажено %n колір, починаючи з першого зразка; решта зразків не змінилася</numerusform>
+            <numerusform>Завантажено %n кольори, починаючи з першого зразка; решта зразків не змінилася</numerusform>
+            <numerusform>Завантажено %n кольорів, починаючи з першого зразка; решта зразків не змінилася</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Loaded the first %1 of %n colours</source>
+        <translation>
+            <numerusform>Завантажено лише перші %1 з %n кольору</numerusform>
+            <numerusform>Завантажено лише перші %1 з %n кольорів</numerusform>
+            <numerusform>Завантажено лише перші %1 з %n кольорів</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tintara::HelpDialog</name>
+    <message>
+        <source>Help</source>
+        <translation>Довідка</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Текст довідки</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show %1</source>
+        <translation>Не вдалося запустити веббраузер, щоб відкрити %1</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::KeptColoursFile</name>
+    <message>
+        <source>It is far too large</source>
+        <translation>Файл завеликий</translation>
+    </message>
+    <message>
+        <source>It was kept as &quot;%1&quot;.</source>
+        <translation>Його збережено як «%1».</translation>
+    </message>
+    <message>
+        <source>It could not be moved aside and stays as it is.</source>
+        <translation>Перейменувати його не вдалося, тому він лишився як є.</translation>
+    </message>
+    <message>
+        <source>The colours kept from the last run could not be read from &quot;%1&quot;: %2. Tintara starts with its own colours. %3</source>
+        <translation>Не вдалося прочитати кольори, збережені під час попереднього запуску, з «%1»: %2. Tintara запускається зі своїми початковими кольорами. %3</translation>
+    </message>
+    <message>
+        <source>The colours cannot be kept for the next run. %1</source>
+        <translation>Не вдається зберегти кольори до наступного запуску. %1</translation>
+    </message>
+    <message>
+        <source>Its swatches are no GIMP palette (line %1)</source>
+        <translation>Зразки в ньому не є палітрою GIMP (рядок %1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>It holds %n swatches instead of %1</source>
+        <translation>
+            <numerusform>У ньому %n зразок замість %1</numerusform>
+            <numerusform>У ньому %n зразки замість %1</numerusform>
+            <numerusform>У ньому %n зразків замість %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The %1 holds no colour</source>
+        <translation>У записі «%1» немає кольору</translation>
+    </message>
+    <message>
+        <source>The %1 holds no number from 0 to %2</source>
+        <translation>У записі «%1» немає числа від 0 до %2</translation>
+    </message>
+    <message>
+        <source>The mixing is neither light nor paint</source>
+        <translation>Невідомий режим змішування: ні «як світло», ні «як фарби»</translation>
+    </message>
+    <message>
+        <source>Paint 0 does not exist</source>
+        <translation>Фарби 0 не існує</translation>
+    </message>
+    <message>
+        <source>Paint %1 is written wrongly</source>
+        <translation>Фарбу %1 записано неправильно</translation>
+    </message>
+    <message>
+        <source>Paint %1 holds no strength from 0.1 to 10</source>
+        <translation>Сила фарби %1 поза межами від 0,1 до 10</translation>
+    </message>
+    <message>
+        <source>Some of the window&apos;s colours are missing</source>
+        <translation>Бракує деяких кольорів вікна</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::Loupe</name>
+    <message>
+        <source>Colour loupe</source>
+        <translation>Лупа кольорів</translation>
+    </message>
+    <message>
+        <source>Hexadecimal colour</source>
+        <translation>Шістнадцятковий код кольору</translation>
+    </message>
+    <message>
+        <source>RGB colour</source>
+        <translation>Колір RGB</translation>
+    </message>
+    <message>
+        <source>no colour</source>
+        <translation>немає кольору</translation>
+    </message>
+    <message>
+        <source>%1, sample %2 by %2, still loading</source>
+        <translation>%1, вибірка %2 на %2, ще завантажується</translation>
+    </message>
+    <message>
+        <source>%1, sample %2 by %2</source>
+        <translation>%1, вибірка %2 на %2</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::MainWindow</name>
+    <message>
+        <source>Share of paint %1</source>
+        <translation>зміну частки фарби %1</translation>
+    </message>
+    <message>
+        <source>Colour structure</source>
+        <translation>зміну складу кольору</translation>
+    </message>
+    <message>
+        <source>like paint</source>
+        <translation>як фарби</translation>
+    </message>
+    <message>
+        <source>How close the mixture comes</source>
+        <translation>Наскільки суміш близька до кольору</translation>
+    </message>
+    <message>
+        <source>Drop on %1</source>
+        <translation>перенесення кольору: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::MixingChoice</name>
+    <message>
+        <source>Mix like light (average)</source>
+        <translation>Змішувати як світло (середнє)</translation>
+    </message>
+    <message>
+        <source>Mix like paint (pigments)</source>
+        <translation>Змішувати як фарби (пігменти)</translation>
+    </message>
+    <message>
+        <source>Paint strength…</source>
+        <translation>Сила фарби…</translation>
+    </message>
+    <message>
+        <source>Mix like paint</source>
+        <translation>режим змішування «як фарби»</translation>
+    </message>
+    <message>
+        <source>Mix like light</source>
+        <translation>режим змішування «як світло»</translation>
+    </message>
+    <message>
+        <source>Paint strength</source>
+        <translation>Сила фарби</translation>
+    </message>
+    <message>
+        <source>How strongly %1 colours a mixture like paint:
+1 for an ordinary paint, more for one that overwhelms white.</source>
+        <translation>Наскільки сильно %1 забарвлює суміш у режимі «як фарби»:
+1 — звичайна фарба, більше — фарба, що перебиває білила.</translation>
+    </message>
+    <message>
+        <source>Strength of paint %1</source>
+        <translation>зміну сили фарби %1</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::PaintMatching</name>
+    <message>
+        <source>Mix from the paints</source>
+        <translation>підбір суміші з фарб</translation>
+    </message>
+    <message>
+        <source>%1; as the sliders now stand: %2</source>
+        <translation>%1; за поточного положення повзунків: %2</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::PictureLoader</name>
+    <message>
+        <source>Opening</source>
+        <translation>Відкриття</translation>
+    </message>
+    <message>
+        <source>Opening the picture…</source>
+        <translation>Відкриття зображення…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::PicturePicking</name>
+    <message>
+        <source>Pick</source>
+        <translation>вибір кольору на зображенні</translation>
+    </message>
+    <message>
+        <source>Choose colour</source>
+        <translation>вибір кольору з палітри</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no file on this computer.</source>
+        <translation>«%1» не є файлом на цьому комп'ютері.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; does not exist.</source>
+        <translation>Файл «%1» не існує.</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::PortalColourPick</name>
+    <message>
+        <source>The colour could not be picked from the screen.</source>
+        <translation>Не вдалося взяти колір з екрана.</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::SampleSaving</name>
+    <message>
+        <source>JPEG sample</source>
+        <translation>Зразок JPEG</translation>
+    </message>
+    <message>
+        <source>Exact PNG sample</source>
+        <translation>Точний зразок PNG</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::ScreenPicker</name>
+    <message>
+        <source>This desktop does not let programs pick colours from the screen.</source>
+        <translation>Це робоче середовище не дозволяє програмам брати кольори з екрана.</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::X11ScreenPick</name>
+    <message>
+        <source>There is no screen to pick a colour from.</source>
+        <translation>Немає екрана, з якого можна взяти колір.</translation>
+    </message>
+</context>
+</TS>

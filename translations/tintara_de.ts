@@ -445,6 +445,14 @@ oder einer Tube.</translation>
         <source>Swatch 22</source>
         <translation>Farbfeld 22</translation>
     </message>
+    <message>
+        <source>HELP</source>
+        <translation>HILFE</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
 </context>
 <context>
     <name>ModelDisplay</name>

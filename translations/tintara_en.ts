@@ -397,6 +397,14 @@ in those proportions, with any spoon or tube.</source>
         <source>Swatch 22</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>HELP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ModelDisplay</name>

@@ -440,6 +440,14 @@ proporciones, con cualquier cuchara o tubo.</translation>
         <source>Swatch 22</source>
         <translation>Muestra 22</translation>
     </message>
+    <message>
+        <source>HELP</source>
+        <translation>AYUDA</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
 </context>
 <context>
     <name>ModelDisplay</name>

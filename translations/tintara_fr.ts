@@ -5,15 +5,15 @@
     <name>AtomicFile</name>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation>Impossible de créer le fichier « %1 ». %2</translation>
+        <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
-        <translation>Impossible d’écrire le fichier « %1 ». %2</translation>
+        <translation>Impossible d’écrire le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>Its owner and group cannot be kept: %1</source>
-        <translation>Son propriétaire et son groupe ne peuvent pas être conservés : %1</translation>
+        <translation>Son propriétaire et son groupe ne peuvent pas être conservés&#xa0;: %1</translation>
     </message>
     <message>
         <source>It has other hard links, which replacing it would break</source>
@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Not a colour: &quot;%1&quot;</source>
-        <translation>Ce n’est pas une couleur : « %1 »</translation>
+        <translation>Ce n’est pas une couleur&#xa0;: «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Transparent is no colour that a place can show</source>
@@ -36,18 +36,18 @@
     </message>
     <message>
         <source>&quot;%1&quot; is not a hex colour: only the digits 0 to 9 and A to F follow #</source>
-        <translation>« %1 » n’est pas une couleur hexadécimale : seuls les chiffres 0 à 9 et les lettres A à F peuvent suivre #</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une couleur hexadécimale&#xa0;: seuls les chiffres 0 à 9 et les lettres A à F peuvent suivre #</translation>
     </message>
     <message numerus="yes">
         <source>&quot;%1&quot; is not a hex colour: it has %n digits, not 3, 4, 6 or 8</source>
         <translation>
-            <numerusform>« %1 » n’est pas une couleur hexadécimale : elle a %n chiffre au lieu de 3, 4, 6 ou 8</numerusform>
-            <numerusform>« %1 » n’est pas une couleur hexadécimale : elle a %n chiffres au lieu de 3, 4, 6 ou 8</numerusform>
+            <numerusform>«&#xa0;%1&#xa0;» n’est pas une couleur hexadécimale&#xa0;: elle a %n chiffre au lieu de 3, 4, 6 ou 8</numerusform>
+            <numerusform>«&#xa0;%1&#xa0;» n’est pas une couleur hexadécimale&#xa0;: elle a %n chiffres au lieu de 3, 4, 6 ou 8</numerusform>
         </translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number</source>
-        <translation>« %1 » n’est pas un nombre</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre</translation>
     </message>
     <message>
         <source>%1 is not a channel value from 0 to 255</source>
@@ -55,23 +55,23 @@
     </message>
     <message>
         <source>%1 is not a channel value from 0% to 100%</source>
-        <translation>%1 n’est pas une valeur de canal comprise entre 0 % et 100 %</translation>
+        <translation>%1 n’est pas une valeur de canal comprise entre 0&#xa0;% et 100&#xa0;%</translation>
     </message>
     <message>
         <source>%1 is not a hue: write degrees, as 120 or 120deg</source>
-        <translation>%1 n’est pas une teinte : indiquez des degrés, comme 120 ou 120deg</translation>
+        <translation>%1 n’est pas une teinte&#xa0;: indiquez des degrés, comme 120 ou 120deg</translation>
     </message>
     <message>
         <source>%1 is not a saturation from 0% to 100%</source>
-        <translation>%1 n’est pas une saturation comprise entre 0 % et 100 %</translation>
+        <translation>%1 n’est pas une saturation comprise entre 0&#xa0;% et 100&#xa0;%</translation>
     </message>
     <message>
         <source>%1 is not a lightness from 0% to 100%</source>
-        <translation>%1 n’est pas une luminosité comprise entre 0 % et 100 %</translation>
+        <translation>%1 n’est pas une luminosité comprise entre 0&#xa0;% et 100&#xa0;%</translation>
     </message>
     <message>
         <source>%1 is not a chroma: it is 0 or more</source>
-        <translation>%1 n’est pas une valeur de chroma : elle doit être positive ou nulle</translation>
+        <translation>%1 n’est pas une valeur de chroma&#xa0;: elle doit être positive ou nulle</translation>
     </message>
     <message>
         <source>%1 is not an opacity</source>
@@ -87,15 +87,15 @@
     </message>
     <message>
         <source>One opacity follows the &quot;/&quot;</source>
-        <translation>Une seule opacité peut suivre la barre « / »</translation>
+        <translation>Une seule opacité peut suivre la barre «&#xa0;/&#xa0;»</translation>
     </message>
     <message>
         <source>&quot;%1&quot; lacks its closing &quot;)&quot;</source>
-        <translation>Il manque la parenthèse fermante « ) » à « %1 »</translation>
+        <translation>Il manque la parenthèse fermante «&#xa0;)&#xa0;» à «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Nothing may follow the &quot;)&quot; of &quot;%1&quot;</source>
-        <translation>Rien ne peut suivre la parenthèse « ) » de « %1 »</translation>
+        <translation>Rien ne peut suivre la parenthèse «&#xa0;)&#xa0;» de «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>oklch() takes its values separated by spaces, not by commas</source>
@@ -104,27 +104,27 @@
     <message numerus="yes">
         <source>&quot;%1&quot; holds %n values, not red, green and blue</source>
         <translation>
-            <numerusform>« %1 » contient %n valeur au lieu de trois (rouge, vert et bleu)</numerusform>
-            <numerusform>« %1 » contient %n valeurs au lieu de trois (rouge, vert et bleu)</numerusform>
+            <numerusform>«&#xa0;%1&#xa0;» contient %n valeur au lieu de trois (rouge, vert et bleu)</numerusform>
+            <numerusform>«&#xa0;%1&#xa0;» contient %n valeurs au lieu de trois (rouge, vert et bleu)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>&quot;%1&quot; holds %n values, not hue, saturation and lightness</source>
         <translation>
-            <numerusform>« %1 » contient %n valeur au lieu de trois (teinte, saturation et luminosité)</numerusform>
-            <numerusform>« %1 » contient %n valeurs au lieu de trois (teinte, saturation et luminosité)</numerusform>
+            <numerusform>«&#xa0;%1&#xa0;» contient %n valeur au lieu de trois (teinte, saturation et luminosité)</numerusform>
+            <numerusform>«&#xa0;%1&#xa0;» contient %n valeurs au lieu de trois (teinte, saturation et luminosité)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>&quot;%1&quot; holds %n values, not lightness, chroma and hue</source>
         <translation>
-            <numerusform>« %1 » contient %n valeur au lieu de trois (luminosité, chroma et teinte)</numerusform>
-            <numerusform>« %1 » contient %n valeurs au lieu de trois (luminosité, chroma et teinte)</numerusform>
+            <numerusform>«&#xa0;%1&#xa0;» contient %n valeur au lieu de trois (luminosité, chroma et teinte)</numerusform>
+            <numerusform>«&#xa0;%1&#xa0;» contient %n valeurs au lieu de trois (luminosité, chroma et teinte)</numerusform>
         </translation>
     </message>
     <message>
         <source>&quot;%1&quot; lies outside the sRGB colours that a place can show</source>
-        <translation>« %1 » est en dehors des couleurs sRGB affichables</translation>
+        <translation>«&#xa0;%1&#xa0;» est en dehors des couleurs sRGB affichables</translation>
     </message>
     <message>
         <source>%1, red %2, green %3, blue %4</source>
@@ -155,8 +155,8 @@ Mélange de couleurs.
 Ouvrez une photo, ou faites-la glisser dans la
 fenêtre du programme.
 Cliquez sur la photo.
-Cliquez sur une couleur : l’inscription
-« AJOUT DE COULEUR » apparaît,
+Cliquez sur une couleur&#xa0;: l’inscription
+«&#xa0;AJOUT DE COULEUR&#xa0;» apparaît,
 puis cliquez sur la couleur de destination.</translation>
     </message>
     <message>
@@ -178,14 +178,14 @@ paint that overwhelms white, less for a weak one.</source>
         <translation>Mélange en mode lumière ou en mode peinture.
 Le mode lumière (au départ) fait la moyenne des
 peintures, comme des lumières colorées qui se
-fondent : jaune et bleu donnent du gris.
-Le mode peinture mélange leurs pigments : jaune
+fondent&#xa0;: jaune et bleu donnent du gris.
+Le mode peinture mélange leurs pigments&#xa0;: jaune
 et bleu donnent du vert, le blanc éclaircit,
 le noir assombrit.
 Choisissez dans le menu d’une peinture ou de la
 couleur du mélange (bouton droit), ou appuyez
 sur Ctrl+Maj+M.
-Le menu d’une peinture règle sa force : plus
+Le menu d’une peinture règle sa force&#xa0;: plus
 forte pour une peinture qui domine le blanc,
 plus faible pour une peinture peu couvrante.</translation>
     </message>
@@ -207,13 +207,13 @@ L  loupe sur l’image, en pixels réels.
 P  prélever une couleur n’importe où à l’écran.
 Ctrl+M  obtenir la couleur composée par mélange.
 Ctrl+Maj+M  mode lumière ou mode peinture.
-Ctrl+L  taper une couleur : #336699, rgb(), nom.
-Ctrl+Z  annuler ;
+Ctrl+L  taper une couleur&#xa0;: #336699, rgb(), nom.
+Ctrl+Z  annuler&#xa0;;
 Ctrl+Maj+Z ou Ctrl+Y  rétablir.
 Ctrl+C  copier la couleur composée.
 Ctrl+V  coller une couleur, image ou fichier.
 Échap  lâcher la couleur, arrêter une recherche.
-Ctrl+O  ouvrir une image ; F1  cette aide ;
+Ctrl+O  ouvrir une image&#xa0;; F1  cette aide&#xa0;;
 Ctrl+Q  fermer la fenêtre.</translation>
     </message>
     <message>
@@ -221,7 +221,7 @@ Ctrl+Q  fermer la fenêtre.</translation>
 it as text, paste or type one, mix it from the
 paints. The swatches&apos; menu saves and loads them
 as a palette, or brings back the start colours.</source>
-        <translation>Chaque couleur a un menu (bouton droit) : la
+        <translation>Chaque couleur a un menu (bouton droit)&#xa0;: la
 copier en texte, en coller ou en saisir une,
 l’obtenir en mélangeant les peintures. Le menu
 des échantillons les enregistre ou les charge
@@ -232,9 +232,9 @@ comme palette, ou remet les couleurs de départ.</translation>
 In «COLOUR STRUCTURE» three colours are shown and
 brightness of these colours. Connection of three
 colours of various brightness.</source>
-        <translation>« MÉLANGE » montre la part de chaque peinture.
-« COMPOSITION » montre trois couleurs et leur
-luminosité : l’union de trois couleurs
+        <translation>«&#xa0;MÉLANGE&#xa0;» montre la part de chaque peinture.
+«&#xa0;COMPOSITION&#xa0;» montre trois couleurs et leur
+luminosité&#xa0;: l’union de trois couleurs
 d’intensités diverses.</translation>
     </message>
     <message>
@@ -243,11 +243,11 @@ that come closest to a colour, and says a recipe
 in whole parts under the mixer, such as
 «2 parts Yellow, 1 part Blue»: measure the paints
 in those proportions, with any spoon or tube.</source>
-        <translation>« Mélanger à partir des peintures » (Ctrl+M)
+        <translation>«&#xa0;Mélanger à partir des peintures&#xa0;» (Ctrl+M)
 règle les proportions qui approchent le mieux
 une couleur et donne sous le mélangeur une
 recette en parties entières, par exemple
-« Jaune (2 parties), Bleu (1 partie) » : dosez
+«&#xa0;Jaune (2 parties), Bleu (1 partie)&#xa0;»&#xa0;: dosez
 les peintures dans ces proportions, à la
 cuillère ou au tube.</translation>
     </message>
@@ -442,6 +442,14 @@ cuillère ou au tube.</translation>
         <source>Swatch 22</source>
         <translation>Échantillon 22</translation>
     </message>
+    <message>
+        <source>HELP</source>
+        <translation>AIDE</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
 </context>
 <context>
     <name>ModelDisplay</name>
@@ -462,46 +470,46 @@ cuillère ou au tube.</translation>
     <name>PaletteFile</name>
     <message>
         <source>Line %1: the red value is missing</source>
-        <translation>Ligne %1 : il manque la valeur du rouge</translation>
+        <translation>Ligne %1&#xa0;: il manque la valeur du rouge</translation>
     </message>
     <message>
         <source>Line %1: the green value is missing</source>
-        <translation>Ligne %1 : il manque la valeur du vert</translation>
+        <translation>Ligne %1&#xa0;: il manque la valeur du vert</translation>
     </message>
     <message>
         <source>Line %1: the blue value is missing</source>
-        <translation>Ligne %1 : il manque la valeur du bleu</translation>
+        <translation>Ligne %1&#xa0;: il manque la valeur du bleu</translation>
     </message>
     <message>
         <source>Line %1: &quot;%2&quot; is not a number</source>
-        <translation>Ligne %1 : « %2 » n’est pas un nombre</translation>
+        <translation>Ligne %1&#xa0;: «&#xa0;%2&#xa0;» n’est pas un nombre</translation>
     </message>
     <message>
         <source>Line %1: %2 is not a channel value from 0 to 255</source>
-        <translation>Ligne %1 : %2 n’est pas une valeur de canal comprise entre 0 et 255</translation>
+        <translation>Ligne %1&#xa0;: %2 n’est pas une valeur de canal comprise entre 0 et 255</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be opened as a palette</source>
-        <translation>Le fichier « %1 » n’a pas pu être ouvert comme palette</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’a pas pu être ouvert comme palette</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is too large to be a GIMP palette</source>
-        <translation>Le fichier « %1 » est trop volumineux pour être une palette GIMP</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» est trop volumineux pour être une palette GIMP</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not a GIMP palette</source>
-        <translation>Le fichier « %1 » n’est pas une palette GIMP</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’est pas une palette GIMP</translation>
     </message>
     <message>
         <source>The palette &quot;%1&quot; cannot be read. %2</source>
-        <translation>Impossible de lire la palette « %1 ». %2</translation>
+        <translation>Impossible de lire la palette «&#xa0;%1&#xa0;». %2</translation>
     </message>
 </context>
 <context>
     <name>PictureError</name>
     <message>
         <source>The file &quot;%1&quot; could not be opened as a picture.</source>
-        <translation>Le fichier « %1 » n’a pas pu être ouvert comme image.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’a pas pu être ouvert comme image.</translation>
     </message>
 </context>
 <context>
@@ -567,7 +575,7 @@ cuillère ou au tube.</translation>
     </message>
     <message>
         <source>%1: outside what these paints can mix</source>
-        <translation>%1 : hors de portée de ces peintures</translation>
+        <translation>%1&#xa0;: hors de portée de ces peintures</translation>
     </message>
     <message numerus="yes">
         <source>%n part(s) %1</source>
@@ -591,7 +599,7 @@ cuillère ou au tube.</translation>
     <message>
         <source>%1: %2</source>
         <comment>a recipe and how close it comes</comment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>ΔE %1</source>
@@ -602,11 +610,11 @@ cuillère ou au tube.</translation>
     <name>ReplaceQuestion</name>
     <message>
         <source>A file named &quot;%1&quot; already exists. Replace it with the new colour sample?</source>
-        <translation>Un fichier nommé « %1 » existe déjà. Le remplacer par le nouvel échantillon de couleur ?</translation>
+        <translation>Un fichier nommé «&#xa0;%1&#xa0;» existe déjà. Le remplacer par le nouvel échantillon de couleur&#xa0;?</translation>
     </message>
     <message>
         <source>A file named &quot;%1&quot; already exists. Replace it with these swatches?</source>
-        <translation>Un fichier nommé « %1 » existe déjà. Le remplacer par ces échantillons ?</translation>
+        <translation>Un fichier nommé «&#xa0;%1&#xa0;» existe déjà. Le remplacer par ces échantillons&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -617,7 +625,7 @@ cuillère ou au tube.</translation>
     </message>
     <message>
         <source>A picture to show: a file or a file: address.</source>
-        <translation>Une image à afficher : un fichier ou une adresse file:.</translation>
+        <translation>Une image à afficher&#xa0;: un fichier ou une adresse file:.</translation>
     </message>
     <message>
         <source>[picture]</source>
@@ -643,7 +651,7 @@ cuillère ou au tube.</translation>
     </message>
     <message>
         <source>&amp;Colour (#RRGGBB, rgb(), hsl() or a name):</source>
-        <translation>&amp;Couleur (#RRGGBB, rgb(), hsl() ou un nom) :</translation>
+        <translation>&amp;Couleur (#RRGGBB, rgb(), hsl() ou un nom)&#xa0;:</translation>
     </message>
     <message>
         <source>Colour</source>
@@ -706,7 +714,7 @@ cuillère ou au tube.</translation>
     </message>
     <message>
         <source>The program that holds the clipboard did not answer: nothing was pasted</source>
-        <translation>Le programme qui détient le presse-papiers n’a pas répondu : rien n’a été collé</translation>
+        <translation>Le programme qui détient le presse-papiers n’a pas répondu&#xa0;: rien n’a été collé</translation>
     </message>
     <message>
         <source>clipboard image</source>
@@ -774,7 +782,7 @@ cuillère ou au tube.</translation>
     </message>
     <message>
         <source>It was kept as &quot;%1&quot;.</source>
-        <translation>Le fichier a été mis de côté sous le nom « %1 ».</translation>
+        <translation>Le fichier a été mis de côté sous le nom «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>It could not be moved aside and stays as it is.</source>
@@ -782,7 +790,7 @@ cuillère ou au tube.</translation>
     </message>
     <message>
         <source>The colours kept from the last run could not be read from &quot;%1&quot;: %2. Tintara starts with its own colours. %3</source>
-        <translation>Les couleurs conservées lors de la dernière session n’ont pas pu être lues dans « %1 » : %2. Tintara démarre avec ses propres couleurs. %3</translation>
+        <translation>Les couleurs conservées lors de la dernière session n’ont pas pu être lues dans «&#xa0;%1&#xa0;»&#xa0;: %2. Tintara démarre avec ses propres couleurs. %3</translation>
     </message>
     <message>
         <source>The colours cannot be kept for the next run. %1</source>
@@ -801,11 +809,11 @@ cuillère ou au tube.</translation>
     </message>
     <message>
         <source>The %1 holds no colour</source>
-        <translation>l’entrée « %1 » ne contient aucune couleur</translation>
+        <translation>l’entrée «&#xa0;%1&#xa0;» ne contient aucune couleur</translation>
     </message>
     <message>
         <source>The %1 holds no number from 0 to %2</source>
-        <translation>l’entrée « %1 » ne contient aucun nombre de 0 à %2</translation>
+        <translation>l’entrée «&#xa0;%1&#xa0;» ne contient aucun nombre de 0 à %2</translation>
     </message>
     <message>
         <source>The mixing is neither light nor paint</source>
@@ -907,7 +915,7 @@ cuillère ou au tube.</translation>
     <message>
         <source>How strongly %1 colours a mixture like paint:
 1 for an ordinary paint, more for one that overwhelms white.</source>
-        <translation>Force avec laquelle la %1 colore un mélange en mode peinture :
+        <translation>Force avec laquelle la %1 colore un mélange en mode peinture&#xa0;:
 1 pour une peinture ordinaire, davantage si elle domine le blanc.</translation>
     </message>
     <message>
@@ -923,7 +931,7 @@ cuillère ou au tube.</translation>
     </message>
     <message>
         <source>%1; as the sliders now stand: %2</source>
-        <translation>%1 ; avec le réglage actuel des curseurs : %2</translation>
+        <translation>%1&#xa0;; avec le réglage actuel des curseurs&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -953,11 +961,11 @@ cuillère ou au tube.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no file on this computer.</source>
-        <translation>« %1 » n’est pas un fichier de cet ordinateur.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un fichier de cet ordinateur.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; does not exist.</source>
-        <translation>Le fichier « %1 » n’existe pas.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’existe pas.</translation>
     </message>
 </context>
 <context>

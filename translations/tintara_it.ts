@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>%1 is not an opacity</source>
-        <translation>%1 non è un'opacità</translation>
+        <translation>%1 non è un&apos;opacità</translation>
     </message>
     <message>
         <source>A value is missing between two commas</source>
@@ -176,7 +176,7 @@ colour (right button), or press Ctrl+Shift+M.
 A paint&apos;s menu sets its strength: more for a
 paint that overwhelms white, less for a weak one.</source>
         <translation>Miscela come la luce o come le tinte.
-Come la luce (all'avvio) fa la media delle
+Come la luce (all&apos;avvio) fa la media delle
 tinte, come si fondono le luci colorate: giallo
 e blu danno grigio.
 Come le tinte mescola i loro pigmenti: giallo e
@@ -202,7 +202,7 @@ Esc  let go of a carried colour, stop a search.
 Ctrl+O  open a picture; F1  this help;
 Ctrl+Q  close the window.</source>
         <translation>Tasti.
-L  lente sull'immagine: i suoi pixel reali.
+L  lente sull&apos;immagine: i suoi pixel reali.
 P  preleva un colore ovunque sullo schermo.
 Ctrl+M  ricrea il colore composto con le tinte.
 Ctrl+Maiusc+M  miscela come la luce o le tinte.
@@ -211,7 +211,7 @@ Ctrl+Z  annulla; Ctrl+Maiusc+Z o Ctrl+Y  ripeti.
 Ctrl+C  copia il colore composto.
 Ctrl+V  incolla colore, immagine o file.
 Esc  lascia il colore portato, ferma la ricerca.
-Ctrl+O  apri un'immagine; F1  questa guida;
+Ctrl+O  apri un&apos;immagine; F1  questa guida;
 Ctrl+Q  chiudi la finestra.</translation>
     </message>
     <message>
@@ -233,7 +233,7 @@ colours of various brightness.</source>
         <translation>In «MISCELA TINTE» sono mostrate le proporzioni
 delle tinte.
 In «COMPONI COLORE» sono mostrati tre colori e
-la loro luminosità: l'unione di tre colori di
+la loro luminosità: l&apos;unione di tre colori di
 diversa luminosità.</translation>
     </message>
     <message>
@@ -440,6 +440,14 @@ un tubetto qualsiasi.</translation>
         <source>Swatch 22</source>
         <translation>Campione 22</translation>
     </message>
+    <message>
+        <source>HELP</source>
+        <translation>AIUTO</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
 </context>
 <context>
     <name>ModelDisplay</name>
@@ -615,7 +623,7 @@ un tubetto qualsiasi.</translation>
     </message>
     <message>
         <source>A picture to show: a file or a file: address.</source>
-        <translation>Un'immagine da mostrare: un file o un indirizzo file:.</translation>
+        <translation>Un&apos;immagine da mostrare: un file o un indirizzo file:.</translation>
     </message>
     <message>
         <source>[picture]</source>
@@ -623,7 +631,7 @@ un tubetto qualsiasi.</translation>
     </message>
     <message>
         <source>Application Error</source>
-        <translation>Errore dell'applicazione</translation>
+        <translation>Errore dell&apos;applicazione</translation>
     </message>
 </context>
 <context>
@@ -776,11 +784,11 @@ un tubetto qualsiasi.</translation>
     </message>
     <message>
         <source>It could not be moved aside and stays as it is.</source>
-        <translation>Non è stato possibile spostare il file, che resta com'è.</translation>
+        <translation>Non è stato possibile spostare il file, che resta com&apos;è.</translation>
     </message>
     <message>
         <source>The colours kept from the last run could not be read from &quot;%1&quot;: %2. Tintara starts with its own colours. %3</source>
-        <translation>Impossibile leggere da «%1» i colori conservati dall'ultima sessione: %2. Tintara si avvia con i propri colori. %3</translation>
+        <translation>Impossibile leggere da «%1» i colori conservati dall&apos;ultima sessione: %2. Tintara si avvia con i propri colori. %3</translation>
     </message>
     <message>
         <source>The colours cannot be kept for the next run. %1</source>
@@ -932,7 +940,7 @@ un tubetto qualsiasi.</translation>
     </message>
     <message>
         <source>Opening the picture…</source>
-        <translation>Apertura dell'immagine…</translation>
+        <translation>Apertura dell&apos;immagine…</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -987,7 +995,7 @@ un tubetto qualsiasi.</translation>
     <name>tintara::X11ScreenPick</name>
     <message>
         <source>There is no screen to pick a colour from.</source>
-        <translation>Non c'è alcuno schermo da cui prelevare un colore.</translation>
+        <translation>Non c&apos;è alcuno schermo da cui prelevare un colore.</translation>
     </message>
 </context>
 </TS>

@@ -208,7 +208,7 @@ Ctrl+Shift+Z または Ctrl+Y  やり直す
 Ctrl+C  構成色をコピー
 Ctrl+V  色・画像・ファイルを貼り付け
 Esc  持っている色を放す、検索を中止
-Ctrl+O  画像を開く　F1  このヘルプ
+Ctrl+O  画像を開く&#x3000;F1  このヘルプ
 Ctrl+Q  ウィンドウを閉じる</translation>
     </message>
     <message>
@@ -435,6 +435,14 @@ in those proportions, with any spoon or tube.</source>
     <message>
         <source>Swatch 22</source>
         <translation>スウォッチ 22</translation>
+    </message>
+    <message>
+        <source>HELP</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
     </message>
 </context>
 <context>

@@ -444,6 +444,14 @@ lub tubką.</translation>
         <source>Swatch 22</source>
         <translation>Próbka 22</translation>
     </message>
+    <message>
+        <source>HELP</source>
+        <translation>POMOC</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
 </context>
 <context>
     <name>ModelDisplay</name>

@@ -440,6 +440,14 @@ com qualquer colher ou tubo.</translation>
         <source>Swatch 22</source>
         <translation>Amostra 22</translation>
     </message>
+    <message>
+        <source>HELP</source>
+        <translation>AJUDA</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
 </context>
 <context>
     <name>ModelDisplay</name>

@@ -443,6 +443,14 @@ in those proportions, with any spoon or tube.</source>
         <source>Swatch 22</source>
         <translation>Образец 22</translation>
     </message>
+    <message>
+        <source>HELP</source>
+        <translation>ИНФО</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
 </context>
 <context>
     <name>ModelDisplay</name>

@@ -159,7 +159,7 @@ click a mouse on the chosen colour.</source>
 Відкрийте будь-яку фотографію або перетягніть
 її у вікно програми.
 Клацніть мишею на фотографії.
-Клацніть мишею на кольорі — з'явиться напис
+Клацніть мишею на кольорі — з&apos;явиться напис
 «ДОДАТИ КОЛІР»; потім клацніть на кольорі,
 замість якого його треба поставити.</translation>
     </message>
@@ -442,6 +442,14 @@ in those proportions, with any spoon or tube.</source>
     <message>
         <source>Swatch 22</source>
         <translation>Зразок 22</translation>
+    </message>
+    <message>
+        <source>HELP</source>
+        <translation>ДОВІДКА</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Довідка</translation>
     </message>
 </context>
 <context>
@@ -959,7 +967,7 @@ in those proportions, with any spoon or tube.</source>
     </message>
     <message>
         <source>&quot;%1&quot; is no file on this computer.</source>
-        <translation>«%1» не є файлом на цьому комп'ютері.</translation>
+        <translation>«%1» не є файлом на цьому комп&apos;ютері.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; does not exist.</source>

@@ -428,6 +428,14 @@ in those proportions, with any spoon or tube.</source>
         <source>Swatch 22</source>
         <translation>色板 22</translation>
     </message>
+    <message>
+        <source>HELP</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
 </context>
 <context>
     <name>ModelDisplay</name>

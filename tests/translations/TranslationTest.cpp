@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -274,6 +275,32 @@ TEST_P(TranslationTest, EveryLineOfTheHelpFitsItsWidth)
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslationTest, ::testing::ValuesIn(Languages),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// Every text the window shows or says is one the translators were given.
+TEST(TranslationsTest, EveryTextOfTheWindowIsInTheCatalogue)
+{
+    QSet<QString> catalogue;
+    for (const Message& m : messagesOf(sourceFile(QStringLiteral("tintara_de.ts"))))
+        catalogue << m.source;
+    MainWindow form;
+    HelpDialog help(nullptr);
+    static const QRegularExpression number(QStringLiteral("^[0-9 %]*$"));
+    for (const QWidget* root : {static_cast<QWidget*>(&form), static_cast<QWidget*>(&help)}) {
+        for (const QWidget* widget : root->findChildren<QWidget*>()) {
+            QStringList texts{widget->accessibleName()};
+            if (const auto* label = qobject_cast<const QLabel*>(widget))
+                texts << label->text();
+            if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+                texts << button->text();
+            for (const QString& text : texts) {
+                if (!number.match(text).hasMatch()) {
+                    EXPECT_TRUE(catalogue.contains(text))
+                        << widget->objectName().toStdString() << ": \"" << text.toStdString() << "\"";
+                }
+            }
+        }
+    }
+}
 
 TEST(TranslationsTest, TheProgramCarriesEveryLanguageItIsCheckedIn)
 {

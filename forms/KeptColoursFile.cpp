@@ -5,10 +5,13 @@
 #include "AtomicFile.h"
 #include "ErrorBox.h"
 #include "KeptColours.h"
+#include "RegularFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <unistd.h>
 
 namespace tintara {
 namespace {
@@ -79,12 +82,17 @@ QString KeptColoursFile::defaultFolder()
 
 std::optional<WindowState> KeptColoursFile::load()
 {
-    QFile file(m_fileName);
-    if (!file.exists() && !QFileInfo(m_fileName).isSymLink())
+    if (!QFileInfo::exists(m_fileName) && !QFileInfo(m_fileName).isSymLink())
         return std::nullopt; // a first run
+    // Only a regular file is read, and without blocking: a pipe or a device put
+    // in its place would hold the start before the window shows.
+    QFile file;
     QString problem;
-    if (!file.open(QIODevice::ReadOnly)) {
-        problem = file.errorString();
+    if (const int fd = openRegularFile(m_fileName);
+        fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0)
+            ::close(fd);
+        problem = tr("It is no regular file that can be read");
     } else if (file.size() > MostBytes) {
         problem = tr("It is far too large");
     } else {
@@ -108,8 +116,12 @@ std::optional<WindowState> KeptColoursFile::load()
 
 void KeptColoursFile::keep(const WindowState& state)
 {
+    // Throttled, not postponed: the first change of a burst starts the clock,
+    // later ones join it, so that a change is on disk within the delay however
+    // fast the changes come.
     m_pending = state;
-    m_delay.start();
+    if (!m_delay.isActive())
+        m_delay.start();
 }
 
 void KeptColoursFile::writePending()

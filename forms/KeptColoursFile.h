@@ -15,9 +15,9 @@ namespace tintara {
 
 // The window's colours kept between runs in the user's state folder, as a
 // GIMP palette of the swatches with the other colours in its comments.
-// Changes are written a moment after they come, several as one, off the GUI
-// thread and whole or not at all, so that a kill loses at most the last
-// change and never the file.
+// A change is written within WriteDelayMs, with the others that came
+// meanwhile, off the GUI thread and whole or not at all, so that a kill loses
+// at most the changes of the last moment and never the file.
 class KeptColoursFile : public QObject {
     Q_OBJECT
 public:
@@ -30,8 +30,9 @@ public:
     static QString defaultFolder();
     QString fileName() const { return m_fileName; }
 
-    // The kept state, or nothing on a first run. A damaged or unreadable file
-    // is moved aside, nothing of it overwritten, and the error box says so once.
+    // The kept state, or nothing on a first run. A damaged or unreadable file,
+    // or anything else at its place, is moved aside, nothing of it
+    // overwritten, and the error box says so once.
     std::optional<WindowState> load();
     void keep(const WindowState& state);
     // Writes what is waiting now, and waits until every write has ended.

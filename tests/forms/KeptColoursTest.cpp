@@ -7,9 +7,22 @@
 #include "KeptColoursFile.h"
 #include "MainWindowFixture.h"
 
+#include "MainWindowDesign.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <future>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace tintara {
 namespace {
@@ -99,6 +112,81 @@ TEST_F(KeptColoursTest, ADamagedFileIsMovedAsideAndSaidOnce)
     EXPECT_EQ(ColourOf("Panel58"), makeColour(0, 153, 125));
     QCoreApplication::processEvents();
     EXPECT_EQ(boxes.boxes.size(), 1u);
+}
+
+// What else may stand at the kept file's place: none may hold the start, each
+// is moved aside and said, and the colours are kept afresh.
+TEST(KeptColoursFileTest, AnythingButARegularFileAtItsPlaceIsMovedAsideWithoutWaiting)
+{
+    const struct {
+        const char* what;
+        std::function<void(const QString& place, const QString& folder)> make;
+    } cases[] = {
+        {"a named pipe", [](const QString& place, const QString&) { ASSERT_EQ(::mkfifo(qPrintable(place), 0600), 0); }},
+        {"a link to a named pipe",
+         [](const QString& place, const QString& folder) {
+             const QString pipe = folder + QStringLiteral("/pipe");
+             ASSERT_EQ(::mkfifo(qPrintable(pipe), 0600), 0);
+             ASSERT_TRUE(QFile::link(pipe, place));
+         }},
+        {"a folder", [](const QString& place, const QString&) { ASSERT_TRUE(QDir().mkpath(place)); }},
+        {"a link to nothing",
+         [](const QString& place, const QString& folder) { ASSERT_TRUE(QFile::link(folder + "/gone", place)); }},
+        {"a socket",
+         [](const QString& place, const QString&) {
+             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             std::strncpy(address.sun_path, qPrintable(place), sizeof(address.sun_path) - 1);
+             ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+             ::close(fd);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        KeptColoursFile kept(folder.path());
+        c.make(kept.fileName(), folder.path());
+        testing_support::ErrorBoxRecorder boxes;
+        auto loading = std::async(std::launch::async, [&kept] { return kept.load(); });
+        const bool returned =
+            QTest::qWaitFor([&] { return loading.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 10000);
+        if (!returned) { // held in open(): a writer lets it go, so that the test ends
+            const int writer = ::open(qPrintable(kept.fileName()), O_WRONLY | O_NONBLOCK);
+            ::close(writer);
+        }
+        ASSERT_TRUE(returned) << "the start waits on " << c.what;
+        EXPECT_EQ(loading.get(), std::nullopt);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.boxes.size() == 1u; }));
+        EXPECT_TRUE(boxes.boxes[0].text.contains(QStringLiteral("colours.damaged.gpl"))) << boxes.boxes[0].text.toStdString();
+        EXPECT_FALSE(QFileInfo(kept.fileName()).exists() || QFileInfo(kept.fileName()).isSymLink());
+
+        kept.keep(startState());
+        kept.flush();
+        EXPECT_TRUE(QFileInfo(kept.fileName()).isFile());
+    }
+}
+
+// A burst of changes, each sooner than the delay after the last, is on disk
+// within the delay of the first, without waiting for a pause.
+TEST(KeptColoursFileTest, ABurstOfChangesIsWrittenWithoutWaitingForAPause)
+{
+    QTemporaryDir folder;
+    KeptColoursFile kept(folder.path());
+    WindowState state = startState();
+    int changes = 0;
+    const auto onDisk = [&] {
+        QFile file(kept.fileName());
+        return file.open(QIODevice::ReadOnly) && file.readAll().contains("# picked #00");
+    };
+    state.picked = makeColour(0, 0, 1);
+    kept.keep(state);
+    // The user goes on changing colours, faster than the delay, until the first is on disk.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        state.picked = makeColour(0, 1, ++changes % 200);
+        kept.keep(state);
+        return onDisk();
+    }, 5000)) << changes << " changes and still not written";
 }
 
 } // namespace

@@ -838,6 +838,10 @@ oder einer Tube.</translation>
         <source>Some of the window&apos;s colours are missing</source>
         <translation>Einige Farben des Fensters fehlen</translation>
     </message>
+    <message>
+        <source>It is no regular file that can be read</source>
+        <translation>Das ist keine lesbare reguläre Datei</translation>
+    </message>
 </context>
 <context>
     <name>tintara::Loupe</name>

@@ -790,6 +790,10 @@ in those proportions, with any spoon or tube.</source>
         <source>Some of the window&apos;s colours are missing</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>It is no regular file that can be read</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tintara::Loupe</name>

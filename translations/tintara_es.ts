@@ -833,6 +833,10 @@ proporciones, con cualquier cuchara o tubo.</translation>
         <source>Some of the window&apos;s colours are missing</source>
         <translation>Faltan algunos de los colores de la ventana</translation>
     </message>
+    <message>
+        <source>It is no regular file that can be read</source>
+        <translation>No es un archivo normal que se pueda leer</translation>
+    </message>
 </context>
 <context>
     <name>tintara::Loupe</name>

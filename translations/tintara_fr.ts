@@ -835,6 +835,10 @@ cuillère ou au tube.</translation>
         <source>Some of the window&apos;s colours are missing</source>
         <translation>certaines couleurs de la fenêtre manquent</translation>
     </message>
+    <message>
+        <source>It is no regular file that can be read</source>
+        <translation>ce n’est pas un fichier ordinaire lisible</translation>
+    </message>
 </context>
 <context>
     <name>tintara::Loupe</name>

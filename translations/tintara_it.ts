@@ -833,6 +833,10 @@ un tubetto qualsiasi.</translation>
         <source>Some of the window&apos;s colours are missing</source>
         <translation>Mancano alcuni colori della finestra</translation>
     </message>
+    <message>
+        <source>It is no regular file that can be read</source>
+        <translation>Non è un file regolare leggibile</translation>
+    </message>
 </context>
 <context>
     <name>tintara::Loupe</name>

@@ -824,6 +824,10 @@ in those proportions, with any spoon or tube.</source>
         <source>Some of the window&apos;s colours are missing</source>
         <translation>ウィンドウの色の一部がありません</translation>
     </message>
+    <message>
+        <source>It is no regular file that can be read</source>
+        <translation>読み取り可能な通常のファイルではありません</translation>
+    </message>
 </context>
 <context>
     <name>tintara::Loupe</name>

@@ -842,6 +842,10 @@ lub tubką.</translation>
         <source>Some of the window&apos;s colours are missing</source>
         <translation>Brakuje części kolorów okna</translation>
     </message>
+    <message>
+        <source>It is no regular file that can be read</source>
+        <translation>Nie jest zwykłym plikiem, który można odczytać</translation>
+    </message>
 </context>
 <context>
     <name>tintara::Loupe</name>

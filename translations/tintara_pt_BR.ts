@@ -833,6 +833,10 @@ com qualquer colher ou tubo.</translation>
         <source>Some of the window&apos;s colours are missing</source>
         <translation>Faltam algumas das cores da janela</translation>
     </message>
+    <message>
+        <source>It is no regular file that can be read</source>
+        <translation>Não é um arquivo comum que possa ser lido</translation>
+    </message>
 </context>
 <context>
     <name>tintara::Loupe</name>

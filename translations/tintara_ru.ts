@@ -841,6 +841,10 @@ in those proportions, with any spoon or tube.</source>
         <source>Some of the window&apos;s colours are missing</source>
         <translation>Не хватает некоторых цветов окна</translation>
     </message>
+    <message>
+        <source>It is no regular file that can be read</source>
+        <translation>Это не обычный файл, доступный для чтения</translation>
+    </message>
 </context>
 <context>
     <name>tintara::Loupe</name>

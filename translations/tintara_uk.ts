@@ -841,6 +841,10 @@ in those proportions, with any spoon or tube.</source>
         <source>Some of the window&apos;s colours are missing</source>
         <translation>Бракує деяких кольорів вікна</translation>
     </message>
+    <message>
+        <source>It is no regular file that can be read</source>
+        <translation>Це не звичайний файл, доступний для читання</translation>
+    </message>
 </context>
 <context>
     <name>tintara::Loupe</name>

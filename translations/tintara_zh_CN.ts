@@ -816,6 +816,10 @@ in those proportions, with any spoon or tube.</source>
         <source>Some of the window&apos;s colours are missing</source>
         <translation>窗口中的部分颜色缺失</translation>
     </message>
+    <message>
+        <source>It is no regular file that can be read</source>
+        <translation>它不是可读取的普通文件</translation>
+    </message>
 </context>
 <context>
     <name>tintara::Loupe</name>

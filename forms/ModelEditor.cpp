@@ -57,6 +57,7 @@ private:
 
 ModelEditor::ModelEditor(WindowModel& model, QWidget* window) : QObject(window), m_model(model)
 {
+    m_history.setUndoLimit(MostSteps);
     QAction* undo = m_history.createUndoAction(window);
     undo->setShortcuts(QKeySequence::Undo);
     QAction* redo = m_history.createRedoAction(window);

@@ -26,6 +26,10 @@ struct StepMerge {
 class ModelEditor : public QObject {
     Q_OBJECT
 public:
+    // The steps kept to take back; older ones drop off, so that a long
+    // session's history stays small (a step holds two states, under 1 kB).
+    static constexpr int MostSteps = 1000;
+
     ModelEditor(WindowModel& model, QWidget* window);
 
     WindowModel& model() { return m_model; }

@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Tintara developers
 // Every change of a colour place is one step that Ctrl+Z takes back and
 // Ctrl+Shift+Z or Ctrl+Y brings again.
+#include "MainWindowDesign.h"
 #include "MainWindowFixture.h"
+#include "ModelEditor.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -144,6 +146,36 @@ TEST_F(UndoTest, UndoPutsTheMixerBackAsItWas)
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     EXPECT_EQ(withUndo, steps(false));
+}
+
+} // namespace
+} // namespace tintara
+
+namespace tintara {
+namespace {
+
+// A long session keeps a bounded history: the oldest steps drop off, the
+// latest are all there to take back.
+TEST(UndoHistoryTest, TheOldestStepsDropOffBeyondTheBound)
+{
+    QWidget window;
+    WindowModel model(startState());
+    ModelEditor editor(model, &window);
+    constexpr int Steps = 100000;
+    const auto valuesAfter = [](int step) { return std::array<int, 2>{step % 256, step / 256 % 256}; };
+    for (int step = 1; step <= Steps; ++step)
+        editor.edit(QStringLiteral("Colour structure"), [&](WindowModel& m) {
+            m.setChannel(0, valuesAfter(step)[0]);
+            m.setChannel(1, valuesAfter(step)[1]);
+        });
+    EXPECT_EQ(editor.history().count(), ModelEditor::MostSteps);
+    int undone = 0;
+    for (; editor.history().canUndo(); ++undone)
+        editor.history().undo();
+    EXPECT_EQ(undone, ModelEditor::MostSteps);
+    const std::array<int, 2> oldest = valuesAfter(Steps - ModelEditor::MostSteps);
+    EXPECT_EQ(model.state().channels[0], oldest[0]);
+    EXPECT_EQ(model.state().channels[1], oldest[1]);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <csignal>
 #include <cstring>
 #include <exception>
 #include <memory>
@@ -77,6 +78,9 @@ int main(int argc, char** argv)
     // name in the shell, by this identifier.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.tintara.Tintara"));
     quitOnTerminationSignals(application);
+    // A file-size limit (ulimit -f) makes a write fail with EFBIG, reported
+    // like a full disk, instead of ending the program where it stands.
+    std::signal(SIGXFSZ, SIG_IGN);
     QCommandLineParser arguments;
     describeArguments(arguments);
     arguments.process(application);

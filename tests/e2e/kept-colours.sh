@@ -58,6 +58,7 @@ E2E_APP_PID=
 e2e_start_app Tintara "$tintara"
 expect_shown "${left[@]}"
 echo "ok: everything as left after Ctrl+Q"
+cp "$kept" "$E2E_WORK/kept-good"
 
 # Killed right after a change: the next start shows the state before or after it.
 for round in 1 2 3 4 5; do
@@ -91,3 +92,18 @@ e2e_until "a message about the damaged file" two_windows
 cmp -s "$(dirname "$kept")/colours.damaged.gpl" <(printf 'GIMP Palette\n1 2\n') || fail "the damaged file was not kept aside"
 expect_shown 00997D F14E23 FFFFFF FFFFFF EB144A 7F7F7F CF9E8F
 echo "ok: a damaged file is moved aside, the start colours shown"
+
+# Under a file-size limit a write fails as on a full disk: one message, the
+# program goes on, and the kept file stays as it was.
+kill -KILL "$E2E_APP_PID"
+wait "$E2E_APP_PID" 2>/dev/null || true
+E2E_APP_PID=
+cp "$E2E_WORK/kept-good" "$kept"
+rm -f "$(dirname "$kept")/colours.damaged.gpl"
+e2e_start_app Tintara bash -c 'ulimit -f 0 && exec "$0"' "$tintara"
+e2e_click "$(swatch_x 3)" 27; e2e_click "$(swatch_x 20)" 27
+e2e_until "a message about the colours that cannot be kept" two_windows
+kill -0 "$E2E_APP_PID" 2>/dev/null || fail "the file-size limit ended the program"
+cmp -s "$kept" "$E2E_WORK/kept-good" || fail "the kept file changed under the limit"
+ls -A "$(dirname "$kept")" | grep -v -x colours.gpl && fail "files left beside the kept colours"
+echo "ok: a file-size limit fails the write with a message, and the program goes on"

@@ -272,6 +272,7 @@ void MainWindow::createShortcuts()
         {QKeySequence(Qt::Key_Escape),
          [this] {
              m_matching->cancel();
+             m_picking->cancelScreenPick();
              m_model.letGo();
          }},
         {QKeySequence(Qt::CTRL | Qt::Key_M), [this] { m_matching->match(m_model.colourAt({Place::Structure})); }},

@@ -102,6 +102,11 @@ void PicturePicking::pickFromScreen()
     m_screen->start();
 }
 
+void PicturePicking::cancelScreenPick()
+{
+    m_screen->cancel();
+}
+
 // The picture now shown is opened again at full resolution, off the GUI
 // thread, for the loupe; until then the loupe shows the view's pixels.
 void PicturePicking::pictureShown()

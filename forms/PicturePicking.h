@@ -49,6 +49,8 @@ public:
     // The loupe on the picture pixel under the pointer, when the pointer is over the view.
     void openLoupe();
     void pickFromScreen();
+    // Ends a screen pick waiting on the desktop.
+    void cancelScreenPick();
     PictureLoupe* loupe() const { return m_loupe; }
     ScreenPicker* screenPicker() const { return m_screen; }
     // The picture shown, at full resolution, once it is open; null before.

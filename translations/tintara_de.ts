@@ -981,6 +981,18 @@ oder einer Tube.</translation>
         <source>The colour could not be picked from the screen.</source>
         <translation>Die Farbe konnte nicht vom Bildschirm aufgenommen werden.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s colour picker did not answer.</source>
+        <translation>Die Farbauswahl der Arbeitsumgebung hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s colour picker failed: %1</source>
+        <translation>Die Farbauswahl der Arbeitsumgebung ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s colour picker answered with no colour that can be shown.</source>
+        <translation>Die Farbauswahl der Arbeitsumgebung hat keine darstellbare Farbe geliefert.</translation>
+    </message>
 </context>
 <context>
     <name>tintara::SampleSaving</name>

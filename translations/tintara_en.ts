@@ -932,6 +932,18 @@ in those proportions, with any spoon or tube.</source>
         <source>The colour could not be picked from the screen.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The desktop&apos;s colour picker did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s colour picker failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s colour picker answered with no colour that can be shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tintara::SampleSaving</name>

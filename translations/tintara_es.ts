@@ -976,6 +976,18 @@ proporciones, con cualquier cuchara o tubo.</translation>
         <source>The colour could not be picked from the screen.</source>
         <translation>No se pudo tomar el color de la pantalla.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s colour picker did not answer.</source>
+        <translation>El selector de color del escritorio no ha respondido.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s colour picker failed: %1</source>
+        <translation>El selector de color del escritorio ha fallado: %1</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s colour picker answered with no colour that can be shown.</source>
+        <translation>El selector de color del escritorio no ha devuelto ningún color que se pueda mostrar.</translation>
+    </message>
 </context>
 <context>
     <name>tintara::SampleSaving</name>

@@ -978,6 +978,18 @@ cuillère ou au tube.</translation>
         <source>The colour could not be picked from the screen.</source>
         <translation>Impossible de prélever la couleur à l’écran.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s colour picker did not answer.</source>
+        <translation>Le sélecteur de couleur du bureau n’a pas répondu.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s colour picker failed: %1</source>
+        <translation>Le sélecteur de couleur du bureau a échoué : %1</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s colour picker answered with no colour that can be shown.</source>
+        <translation>Le sélecteur de couleur du bureau n’a renvoyé aucune couleur affichable.</translation>
+    </message>
 </context>
 <context>
     <name>tintara::SampleSaving</name>

@@ -976,6 +976,18 @@ un tubetto qualsiasi.</translation>
         <source>The colour could not be picked from the screen.</source>
         <translation>Impossibile prelevare il colore dallo schermo.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s colour picker did not answer.</source>
+        <translation>Il selettore di colore del desktop non ha risposto.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s colour picker failed: %1</source>
+        <translation>Il selettore di colore del desktop non è riuscito: %1</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s colour picker answered with no colour that can be shown.</source>
+        <translation>Il selettore di colore del desktop non ha restituito alcun colore visualizzabile.</translation>
+    </message>
 </context>
 <context>
     <name>tintara::SampleSaving</name>

@@ -967,6 +967,18 @@ in those proportions, with any spoon or tube.</source>
         <source>The colour could not be picked from the screen.</source>
         <translation>画面から色を取得できませんでした。</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s colour picker did not answer.</source>
+        <translation>デスクトップのカラーピッカーが応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s colour picker failed: %1</source>
+        <translation>デスクトップのカラーピッカーでエラーが発生しました: %1</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s colour picker answered with no colour that can be shown.</source>
+        <translation>デスクトップのカラーピッカーから表示できる色が返されませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>tintara::SampleSaving</name>

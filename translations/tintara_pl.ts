@@ -985,6 +985,18 @@ lub tubką.</translation>
         <source>The colour could not be picked from the screen.</source>
         <translation>Nie udało się pobrać koloru z ekranu.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s colour picker did not answer.</source>
+        <translation>Próbnik kolorów środowiska nie odpowiedział.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s colour picker failed: %1</source>
+        <translation>Próbnik kolorów środowiska zawiódł: %1</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s colour picker answered with no colour that can be shown.</source>
+        <translation>Próbnik kolorów środowiska nie zwrócił koloru, który można wyświetlić.</translation>
+    </message>
 </context>
 <context>
     <name>tintara::SampleSaving</name>

@@ -976,6 +976,18 @@ com qualquer colher ou tubo.</translation>
         <source>The colour could not be picked from the screen.</source>
         <translation>Não foi possível capturar a cor da tela.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s colour picker did not answer.</source>
+        <translation>O seletor de cores da área de trabalho não respondeu.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s colour picker failed: %1</source>
+        <translation>O seletor de cores da área de trabalho falhou: %1</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s colour picker answered with no colour that can be shown.</source>
+        <translation>O seletor de cores da área de trabalho não devolveu nenhuma cor que possa ser exibida.</translation>
+    </message>
 </context>
 <context>
     <name>tintara::SampleSaving</name>

@@ -984,6 +984,18 @@ in those proportions, with any spoon or tube.</source>
         <source>The colour could not be picked from the screen.</source>
         <translation>Не удалось взять цвет с экрана.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s colour picker did not answer.</source>
+        <translation>Инструмент выбора цвета рабочего стола не ответил.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s colour picker failed: %1</source>
+        <translation>Сбой инструмента выбора цвета рабочего стола: %1</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s colour picker answered with no colour that can be shown.</source>
+        <translation>Инструмент выбора цвета рабочего стола не вернул цвет, который можно показать.</translation>
+    </message>
 </context>
 <context>
     <name>tintara::SampleSaving</name>

@@ -984,6 +984,18 @@ in those proportions, with any spoon or tube.</source>
         <source>The colour could not be picked from the screen.</source>
         <translation>Не вдалося взяти колір з екрана.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s colour picker did not answer.</source>
+        <translation>Інструмент вибору кольору стільниці не відповів.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s colour picker failed: %1</source>
+        <translation>Збій інструмента вибору кольору стільниці: %1</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s colour picker answered with no colour that can be shown.</source>
+        <translation>Інструмент вибору кольору стільниці не повернув колір, який можна показати.</translation>
+    </message>
 </context>
 <context>
     <name>tintara::SampleSaving</name>

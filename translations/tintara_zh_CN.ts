@@ -959,6 +959,18 @@ in those proportions, with any spoon or tube.</source>
         <source>The colour could not be picked from the screen.</source>
         <translation>无法从屏幕拾取颜色。</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s colour picker did not answer.</source>
+        <translation>桌面的取色器没有响应。</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s colour picker failed: %1</source>
+        <translation>桌面的取色器出错：%1</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s colour picker answered with no colour that can be shown.</source>
+        <translation>桌面的取色器没有返回可显示的颜色。</translation>
+    </message>
 </context>
 <context>
     <name>tintara::SampleSaving</name>

@@ -33,16 +33,39 @@ int channel(double fraction)
 
 } // namespace
 
-PortalColourPick::PortalColourPick(QString unavailable, QObject* parent)
-    : QObject(parent), m_unavailable(std::move(unavailable))
+PortalColourPick::PortalColourPick(QString unavailable, std::chrono::milliseconds patience, QObject* parent)
+    : QObject(parent), m_unavailable(std::move(unavailable)), m_patience(patience)
 {
+    m_silence.setSingleShot(true);
+    connect(&m_silence, &QTimer::timeout, this, [this] {
+        closeRequest();
+        fail(tr("The desktop's colour picker did not answer."));
+    });
+}
+
+void PortalColourPick::cancel()
+{
+    if (m_done)
+        return;
+    closeRequest();
+    finish();
+    emit cancelled();
+}
+
+// Ends the pick with a message.
+void PortalColourPick::fail(const QString& message)
+{
+    if (m_done)
+        return;
+    finish();
+    emit failed(message);
 }
 
 void PortalColourPick::start()
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
-        emit failed(m_unavailable);
+        fail(m_unavailable);
         return;
     }
     // Older portals have a Screenshot interface without PickColor: ask its version first.
@@ -56,7 +79,7 @@ void PortalColourPick::start()
         bool isNumber = false;
         const uint version = reply.isError() ? 0 : reply.value().variant().toUInt(&isNumber);
         if (!isNumber || version < pickColorVersion) {
-            emit failed(m_unavailable);
+            fail(m_unavailable);
             return;
         }
         pickColour();
@@ -76,14 +99,23 @@ void PortalColourPick::pickColour()
     QDBusMessage call = QDBusMessage::createMethodCall(portalService, portalPath, screenshotInterface,
                                                        QStringLiteral("PickColor"));
     call << QString() << QVariantMap{{QStringLiteral("handle_token"), token}};
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
+    // The user may take their time over the picker, but not for ever: silence ends the pick.
+    m_silence.start(m_patience);
+    const int callTimeout = static_cast<int>(m_patience.count());
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, callTimeout), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* pending) {
         pending->deleteLater();
         const QDBusPendingReply<QDBusObjectPath> reply = *pending;
         if (reply.isError()) {
-            if (!m_done) {
-                finish();
-                emit failed(m_unavailable);
+            switch (reply.error().type()) {
+            case QDBusError::ServiceUnknown:
+            case QDBusError::UnknownObject:
+            case QDBusError::UnknownInterface:
+            case QDBusError::UnknownMethod: fail(m_unavailable); break;
+            case QDBusError::NoReply:
+            case QDBusError::Timeout:
+            case QDBusError::TimedOut: fail(tr("The desktop's colour picker did not answer.")); break;
+            default: fail(tr("The desktop's colour picker failed: %1").arg(reply.error().message())); break;
             }
             return;
         }
@@ -107,9 +139,19 @@ void PortalColourPick::listen(const QString& path)
 void PortalColourPick::finish()
 {
     m_done = true;
+    m_silence.stop();
+    if (m_requestPath.isEmpty())
+        return;
+    QDBusConnection::sessionBus().disconnect(portalService, m_requestPath, requestInterface,
+                                             QStringLiteral("Response"), this, SLOT(onResponse(uint, QVariantMap)));
+}
+
+// A request left open is closed, so that the portal may take down its picker; no answer is awaited.
+void PortalColourPick::closeRequest()
+{
     if (!m_requestPath.isEmpty())
-        QDBusConnection::sessionBus().disconnect(portalService, m_requestPath, requestInterface,
-                                                 QStringLiteral("Response"), this, SLOT(onResponse(uint, QVariantMap)));
+        QDBusConnection::sessionBus().asyncCall(
+            QDBusMessage::createMethodCall(portalService, m_requestPath, requestInterface, QStringLiteral("Close")));
 }
 
 void PortalColourPick::onResponse(uint code, const QVariantMap& results)
@@ -134,6 +176,11 @@ void PortalColourPick::onResponse(uint code, const QVariantMap& results)
     }
     if (!ok) {
         emit failed(tr("The colour could not be picked from the screen."));
+        return;
+    }
+    // A channel that is no number names no colour.
+    if (!std::isfinite(rgb[0]) || !std::isfinite(rgb[1]) || !std::isfinite(rgb[2])) {
+        emit failed(tr("The desktop's colour picker answered with no colour that can be shown."));
         return;
     }
     emit picked(makeColour(channel(rgb[0]), channel(rgb[1]), channel(rgb[2])));

@@ -43,8 +43,19 @@ void forward(ScreenPicker* picker, Pick* pick)
 
 } // namespace
 
+bool ScreenPicker::cancel()
+{
+    auto* waiting = qobject_cast<PortalColourPick*>(m_pick.data());
+    if (!waiting)
+        return false;
+    m_pick = nullptr; // ended: its cancelled() lets it go
+    waiting->cancel();
+    return true;
+}
+
 void ScreenPicker::start()
 {
+    cancel();
     if (m_pick)
         return;
     // X11 lets a program read the screen and hold the pointer; Wayland and the
@@ -55,7 +66,7 @@ void ScreenPicker::start()
         forward(this, pick);
         pick->start();
     } else {
-        auto* pick = new PortalColourPick(unavailableMessage(), this);
+        auto* pick = new PortalColourPick(unavailableMessage(), m_patience, this);
         m_pick = pick;
         forward(this, pick);
         pick->start();

@@ -46,17 +46,21 @@ stop_portal() {
   PORTAL_PID=
 }
 
-# Runs the probe for as many picks as lines are expected, and compares.
+# Runs the probe for as many picks as lines are expected, and compares; the
+# portal may leave a pick unanswered for PATIENCE milliseconds (default 60000).
 expect_picks() { # WHAT EXPECTED-LINES...
   local what=$1; shift
   local expected got
   expected=$(printf '%s\n' "$@")
-  got=$(timeout 60 "$probe" "$#" 2>"$E2E_WORK/probe.err") || fail "$what: the probe ended with $?: $(tail -n 5 "$E2E_WORK/probe.err")"
+  got=$(timeout 90 "$probe" "$#" "${PATIENCE:-60000}" 2>"$E2E_WORK/probe.err") ||
+    fail "$what: the probe ended with $?: $(tail -n 5 "$E2E_WORK/probe.err")"
   [ "$got" = "$expected" ] || fail "$what on $QT_QPA_PLATFORM: printed \"$got\", not \"$expected\""
   echo "ok: $what on $QT_QPA_PLATFORM"
 }
 
 unavailable="failed: This desktop does not let programs pick colours from the screen."
+no_colour="failed: The desktop's colour picker answered with no colour that can be shown."
+silent="failed: The desktop's colour picker did not answer."
 
 run_cases() {
   # 0.5 -> 127.5 -> 128, 0.2 -> 51, 0.998 -> 254.49 -> 254 (not truncated: 127, 50)
@@ -74,6 +78,19 @@ run_cases() {
   stop_portal
   start_portal 2 1 2
   expect_picks "a cancel, then a failure" "cancelled" "failed: The colour could not be picked from the screen."
+  stop_portal
+  # A colour that is no number is refused, not taken as black.
+  start_portal 2 0:nan,nan,nan 0:inf,0,0
+  expect_picks "a colour of no numbers" "$no_colour" "$no_colour"
+  stop_portal
+  # A portal that never answers, or never returns the call, ends the pick, is
+  # asked to close it, and the next pick is asked anew.
+  start_portal 2 silent hang 0:0.5,0.2,0.998
+  PATIENCE=1500 expect_picks "a silent portal" "$silent" "$silent" "picked #8033FE"
+  grep -q '^close ' "$portal_log" || fail "the unanswered request was not closed"
+  stop_portal
+  start_portal 2 error:org.freedesktop.portal.Error.Failed
+  expect_picks "a picker that fails" "failed: The desktop's colour picker failed: the picker broke"
   stop_portal
   start_portal 1 0:0.5,0.5,0.5
   expect_picks "a portal of version 1" "$unavailable"

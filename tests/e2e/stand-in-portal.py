@@ -5,8 +5,10 @@
 # the Screenshot interface's version property and PickColor, each request
 # answered by a Response signal on its handle path.
 # Usage: stand-in-portal.py VERSION LOG ANSWER...
-#   ANSWER is CODE[:R,G,B] (the colour's channels from 0 to 1); a leading "early"
-#   sends the Response before PickColor returns the handle.
+#   ANSWER is CODE[:R,G,B] (the colour's channels from 0 to 1, or nan); a leading
+#   "early" sends the Response before PickColor returns the handle; "silent"
+#   returns the handle and never answers, "hang" never returns from PickColor,
+#   and "error:NAME" fails PickColor with that D-Bus error.
 # Writes "ready" to LOG once it owns the name, then one line per call.
 import sys
 
@@ -31,6 +33,11 @@ class Request(dbus.service.Object):
     def Response(self, code, results):
         pass
 
+    @dbus.service.method("org.freedesktop.portal.Request", in_signature="", out_signature="")
+    def Close(self):
+        log("close %s" % self.__dbus_object_path__)
+        self.remove_from_connection()
+
 
 class Portal(dbus.service.Object):
     @dbus.service.method("org.freedesktop.DBus.Properties", in_signature="ss", out_signature="v")
@@ -40,15 +47,24 @@ class Portal(dbus.service.Object):
             return dbus.UInt32(version)
         raise dbus.exceptions.DBusException("no such property", name="org.freedesktop.DBus.Error.UnknownProperty")
 
-    @dbus.service.method(SCREENSHOT, in_signature="sa{sv}", out_signature="o", sender_keyword="sender")
-    def PickColor(self, parent_window, options, sender):
+    @dbus.service.method(SCREENSHOT, in_signature="sa{sv}", out_signature="o", sender_keyword="sender",
+                         async_callbacks=("reply", "error"))
+    def PickColor(self, parent_window, options, sender, reply, error):
         token = str(options.get("handle_token", ""))
         log("pick token=%s" % token)
         if version < 2:
             raise dbus.exceptions.DBusException("no PickColor", name="org.freedesktop.DBus.Error.UnknownMethod")
+        answer = answers.pop(0) if answers else "2"
+        if answer == "hang":
+            return
+        if answer.startswith("error:"):
+            error(dbus.exceptions.DBusException("the picker broke", name=answer[len("error:"):]))
+            return
         path = "/org/freedesktop/portal/desktop/request/%s/%s" % (sender[1:].replace(".", "_"), token)
         request = Request(bus, path)
-        answer = answers.pop(0) if answers else "2"
+        if answer == "silent":
+            reply(dbus.ObjectPath(path))
+            return
         early = answer.startswith("early")
         answer = answer[len("early"):] if early else answer
         code, _, colour = answer.partition(":")
@@ -65,7 +81,7 @@ class Portal(dbus.service.Object):
             respond()
         else:
             GLib.idle_add(respond)
-        return dbus.ObjectPath(path)
+        reply(dbus.ObjectPath(path))
 
 
 dbus.mainloop.glib.DBusGMainLoop(set_as_default=True)

@@ -4,7 +4,9 @@
 // screen pick, clicked through QTest (a Wayland compositor without input
 // devices takes no other clicks). It prints one line per pick:
 //   picked #RRGGBB | cancelled | failed: MESSAGE
-// and, on X11, "picking" once the loupe holds the pointer. Usage: PROBE [PICKS]
+// and, on X11, "picking" once the loupe holds the pointer. PATIENCE is how
+// many milliseconds the portal may leave a pick unanswered.
+// Usage: PROBE [PICKS [PATIENCE]]
 #include "ColourText.h"
 #include "Loupe.h"
 #include "ScreenPicker.h"
@@ -44,6 +46,8 @@ int main(int argc, char** argv)
 
     QPushButton button(QStringLiteral("Pick a colour from the screen"));
     ScreenPicker picker;
+    if (argc > 2)
+        picker.setPortalPatience(std::chrono::milliseconds(std::atoi(argv[2])));
     QObject::connect(&button, &QPushButton::clicked, &picker, [&] {
         picker.start();
         if (QGuiApplication::platformName() == QLatin1String("xcb")) {

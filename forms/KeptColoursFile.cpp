@@ -11,6 +11,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tintara {
@@ -82,8 +86,20 @@ QString KeptColoursFile::defaultFolder()
 
 std::optional<WindowState> KeptColoursFile::load()
 {
-    if (!QFileInfo::exists(m_fileName) && !QFileInfo(m_fileName).isSymLink())
-        return std::nullopt; // a first run
+    struct stat info {};
+    if (::stat(QFile::encodeName(m_fileName).constData(), &info) != 0) {
+        const int error = errno;
+        if (error != ENOENT) {
+            // The folder cannot be searched: said now, and not again at each write.
+            m_failureShown = true;
+            showLater(this, tr("The colours kept from the last run cannot be read from \"%1\": %2. "
+                               "Tintara starts with its own colours and cannot keep them.")
+                                .arg(m_fileName, QString::fromLocal8Bit(std::strerror(error))));
+            return std::nullopt;
+        }
+        if (!QFileInfo(m_fileName).isSymLink())
+            return std::nullopt; // a first run
+    }
     // Only a regular file is read, and without blocking: a pipe or a device put
     // in its place would hold the start before the window shows.
     QFile file;

@@ -22,22 +22,25 @@ constexpr qint64 MaxMetafileBytes = qint64(64) << 20;
 constexpr qint64 MaxQtPictureBytes = qint64(128) << 20;
 constexpr int MaxQtDecodeMegabytes = 128;
 
-// Refuses a declared size that is empty or above the bound.
+// Refuses a declared size that is empty, or above the bounds, saying which.
 inline void checkDeclaredSize(qint64 width, qint64 height, const ReadContext& context)
 {
-    if (width <= 0 || height <= 0 || width > MaxDeclaredSide || height > MaxDeclaredSide ||
-        width * height > MaxDeclaredPixels)
+    if (width <= 0 || height <= 0)
         context.fail();
+    if (width > MaxDeclaredSide || height > MaxDeclaredSide)
+        context.failTooLarge(PictureLimit::Side, MaxDeclaredSide);
+    if (width * height > MaxDeclaredPixels)
+        context.failTooLarge(PictureLimit::Pixels, MaxDeclaredPixels);
 }
 
 // The rest of the device, refused when it is longer than limit.
 inline QByteArray readBounded(QIODevice& device, qint64 limit, const ReadContext& context)
 {
     if (!device.isSequential() && device.size() - device.pos() > limit)
-        context.fail();
+        context.failTooLarge(PictureLimit::Bytes, limit);
     const QByteArray bytes = device.isSequential() ? device.read(limit + 1) : device.readAll();
     if (bytes.size() > limit)
-        context.fail();
+        context.failTooLarge(PictureLimit::Bytes, limit);
     return bytes;
 }
 

@@ -11,10 +11,19 @@
 
 namespace tintara {
 
-// A picture that cannot be opened; the message names the file.
+// A bound a picture is too large for.
+enum class PictureLimit {
+    Pixels, // the pixels it declares
+    Side,   // the longer side it declares, in pixels
+    Bytes,  // the bytes read into memory to decode it
+};
+
+// A picture that cannot be opened; the message names the file, and the limit
+// it is too large for.
 class PictureError : public std::runtime_error {
 public:
     explicit PictureError(const QString& fileName);
+    PictureError(const QString& fileName, PictureLimit exceeded, qint64 limit);
 };
 
 // Reading stopped because the caller asked it to: not a fault of the picture.
@@ -68,6 +77,10 @@ public:
             m_control.progress(fraction);
     }
     [[noreturn]] void fail() const { throw PictureError(m_fileName); }
+    [[noreturn]] void failTooLarge(PictureLimit exceeded, qint64 limit) const
+    {
+        throw PictureError(m_fileName, exceeded, limit);
+    }
     // Where no C library frame is in between: throws when the caller asked to stop.
     void checkCancelled() const
     {

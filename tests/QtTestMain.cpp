@@ -15,8 +15,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    // The window's texts as written, whatever the machine's language; a test
-    // of another language installs it itself.
+    // The window's texts and numbers as written, whatever the machine's
+    // language; a test of another language installs it itself.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     tintara::installTranslations(application, QLocale(QLocale::English));
     testing::InitGoogleTest(&argc, argv);
     // A real message box would wait for a click that never comes: an error box

@@ -514,6 +514,18 @@ oder einer Tube.</translation>
         <source>The file &quot;%1&quot; could not be opened as a picture.</source>
         <translation>Die Datei „%1“ konnte nicht als Bild geöffnet werden.</translation>
     </message>
+    <message>
+        <source>The picture &quot;%1&quot; is too large to open: it has more than %2 million pixels.</source>
+        <translation>Das Bild „%1“ ist zu groß zum Öffnen: Es hat mehr als %2 Millionen Pixel.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is too large to open: a side is longer than %2 pixels.</source>
+        <translation>Das Bild „%1“ ist zu groß zum Öffnen: Eine Seite ist länger als %2 Pixel.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is too large to open: it takes more than %2 MB.</source>
+        <translation>Das Bild „%1“ ist zu groß zum Öffnen: Es braucht mehr als %2 MB.</translation>
+    </message>
 </context>
 <context>
     <name>PictureFiles</name>
@@ -841,6 +853,10 @@ oder einer Tube.</translation>
     <message>
         <source>It is no regular file that can be read</source>
         <translation>Das ist keine lesbare reguläre Datei</translation>
+    </message>
+    <message>
+        <source>The colours kept from the last run cannot be read from &quot;%1&quot;: %2. Tintara starts with its own colours and cannot keep them.</source>
+        <translation>Die beim letzten Mal gespeicherten Farben können nicht aus „%1“ gelesen werden: %2. Tintara startet mit seinen eigenen Farben und kann sie nicht speichern.</translation>
     </message>
 </context>
 <context>

@@ -466,6 +466,18 @@ in those proportions, with any spoon or tube.</source>
         <source>The file &quot;%1&quot; could not be opened as a picture.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The picture &quot;%1&quot; is too large to open: it has more than %2 million pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is too large to open: a side is longer than %2 pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is too large to open: it takes more than %2 MB.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PictureFiles</name>
@@ -792,6 +804,10 @@ in those proportions, with any spoon or tube.</source>
     </message>
     <message>
         <source>It is no regular file that can be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The colours kept from the last run cannot be read from &quot;%1&quot;: %2. Tintara starts with its own colours and cannot keep them.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -509,6 +509,18 @@ proporciones, con cualquier cuchara o tubo.</translation>
         <source>The file &quot;%1&quot; could not be opened as a picture.</source>
         <translation>No se pudo abrir el archivo «%1» como imagen.</translation>
     </message>
+    <message>
+        <source>The picture &quot;%1&quot; is too large to open: it has more than %2 million pixels.</source>
+        <translation>La imagen «%1» es demasiado grande para abrirla: tiene más de %2 millones de píxeles.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is too large to open: a side is longer than %2 pixels.</source>
+        <translation>La imagen «%1» es demasiado grande para abrirla: un lado mide más de %2 píxeles.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is too large to open: it takes more than %2 MB.</source>
+        <translation>La imagen «%1» es demasiado grande para abrirla: ocupa más de %2 MB.</translation>
+    </message>
 </context>
 <context>
     <name>PictureFiles</name>
@@ -836,6 +848,10 @@ proporciones, con cualquier cuchara o tubo.</translation>
     <message>
         <source>It is no regular file that can be read</source>
         <translation>No es un archivo normal que se pueda leer</translation>
+    </message>
+    <message>
+        <source>The colours kept from the last run cannot be read from &quot;%1&quot;: %2. Tintara starts with its own colours and cannot keep them.</source>
+        <translation>No se pueden leer los colores guardados de la última sesión desde «%1»: %2. Tintara empieza con sus propios colores y no podrá guardarlos.</translation>
     </message>
 </context>
 <context>

@@ -511,6 +511,18 @@ cuillère ou au tube.</translation>
         <source>The file &quot;%1&quot; could not be opened as a picture.</source>
         <translation>Le fichier «&#xa0;%1&#xa0;» n’a pas pu être ouvert comme image.</translation>
     </message>
+    <message>
+        <source>The picture &quot;%1&quot; is too large to open: it has more than %2 million pixels.</source>
+        <translation>L’image « %1 » est trop grande pour être ouverte : elle compte plus de %2 millions de pixels.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is too large to open: a side is longer than %2 pixels.</source>
+        <translation>L’image « %1 » est trop grande pour être ouverte : un côté dépasse %2 pixels.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is too large to open: it takes more than %2 MB.</source>
+        <translation>L’image « %1 » est trop grande pour être ouverte : elle occupe plus de %2 Mo.</translation>
+    </message>
 </context>
 <context>
     <name>PictureFiles</name>
@@ -838,6 +850,10 @@ cuillère ou au tube.</translation>
     <message>
         <source>It is no regular file that can be read</source>
         <translation>ce n’est pas un fichier ordinaire lisible</translation>
+    </message>
+    <message>
+        <source>The colours kept from the last run cannot be read from &quot;%1&quot;: %2. Tintara starts with its own colours and cannot keep them.</source>
+        <translation>Les couleurs conservées de la dernière session ne peuvent pas être lues depuis « %1 » : %2. Tintara démarre avec ses propres couleurs et ne pourra pas les conserver.</translation>
     </message>
 </context>
 <context>

@@ -509,6 +509,18 @@ un tubetto qualsiasi.</translation>
         <source>The file &quot;%1&quot; could not be opened as a picture.</source>
         <translation>Impossibile aprire il file «%1» come immagine.</translation>
     </message>
+    <message>
+        <source>The picture &quot;%1&quot; is too large to open: it has more than %2 million pixels.</source>
+        <translation>L’immagine «%1» è troppo grande da aprire: ha più di %2 milioni di pixel.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is too large to open: a side is longer than %2 pixels.</source>
+        <translation>L’immagine «%1» è troppo grande da aprire: un lato supera i %2 pixel.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is too large to open: it takes more than %2 MB.</source>
+        <translation>L’immagine «%1» è troppo grande da aprire: occupa più di %2 MB.</translation>
+    </message>
 </context>
 <context>
     <name>PictureFiles</name>
@@ -836,6 +848,10 @@ un tubetto qualsiasi.</translation>
     <message>
         <source>It is no regular file that can be read</source>
         <translation>Non è un file regolare leggibile</translation>
+    </message>
+    <message>
+        <source>The colours kept from the last run cannot be read from &quot;%1&quot;: %2. Tintara starts with its own colours and cannot keep them.</source>
+        <translation>I colori conservati dall’ultima sessione non si possono leggere da «%1»: %2. Tintara parte con i propri colori e non potrà conservarli.</translation>
     </message>
 </context>
 <context>

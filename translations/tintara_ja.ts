@@ -505,6 +505,18 @@ in those proportions, with any spoon or tube.</source>
         <source>The file &quot;%1&quot; could not be opened as a picture.</source>
         <translation>ファイル「%1」を画像として開けませんでした。</translation>
     </message>
+    <message>
+        <source>The picture &quot;%1&quot; is too large to open: it has more than %2 million pixels.</source>
+        <translation>画像「%1」は大きすぎて開けません: %2 百万ピクセルを超えています。</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is too large to open: a side is longer than %2 pixels.</source>
+        <translation>画像「%1」は大きすぎて開けません: 一辺が %2 ピクセルを超えています。</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is too large to open: it takes more than %2 MB.</source>
+        <translation>画像「%1」は大きすぎて開けません: %2 MB を超えます。</translation>
+    </message>
 </context>
 <context>
     <name>PictureFiles</name>
@@ -827,6 +839,10 @@ in those proportions, with any spoon or tube.</source>
     <message>
         <source>It is no regular file that can be read</source>
         <translation>読み取り可能な通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>The colours kept from the last run cannot be read from &quot;%1&quot;: %2. Tintara starts with its own colours and cannot keep them.</source>
+        <translation>前回保存した色を「%1」から読み込めません: %2。Tintara は既定の色で起動し、色を保存できません。</translation>
     </message>
 </context>
 <context>

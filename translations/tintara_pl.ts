@@ -513,6 +513,18 @@ lub tubką.</translation>
         <source>The file &quot;%1&quot; could not be opened as a picture.</source>
         <translation>Nie udało się otworzyć pliku „%1” jako obrazu.</translation>
     </message>
+    <message>
+        <source>The picture &quot;%1&quot; is too large to open: it has more than %2 million pixels.</source>
+        <translation>Obraz „%1” jest za duży, by go otworzyć: ma ponad %2 mln pikseli.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is too large to open: a side is longer than %2 pixels.</source>
+        <translation>Obraz „%1” jest za duży, by go otworzyć: jeden bok ma ponad %2 pikseli.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is too large to open: it takes more than %2 MB.</source>
+        <translation>Obraz „%1” jest za duży, by go otworzyć: zajmuje ponad %2 MB.</translation>
+    </message>
 </context>
 <context>
     <name>PictureFiles</name>
@@ -845,6 +857,10 @@ lub tubką.</translation>
     <message>
         <source>It is no regular file that can be read</source>
         <translation>Nie jest zwykłym plikiem, który można odczytać</translation>
+    </message>
+    <message>
+        <source>The colours kept from the last run cannot be read from &quot;%1&quot;: %2. Tintara starts with its own colours and cannot keep them.</source>
+        <translation>Nie można odczytać kolorów zachowanych z ostatniej sesji z „%1”: %2. Tintara zaczyna z własnymi kolorami i nie będzie mogła ich zachować.</translation>
     </message>
 </context>
 <context>

@@ -509,6 +509,18 @@ com qualquer colher ou tubo.</translation>
         <source>The file &quot;%1&quot; could not be opened as a picture.</source>
         <translation>Não foi possível abrir o arquivo “%1” como imagem.</translation>
     </message>
+    <message>
+        <source>The picture &quot;%1&quot; is too large to open: it has more than %2 million pixels.</source>
+        <translation>A imagem “%1” é grande demais para abrir: tem mais de %2 milhões de pixels.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is too large to open: a side is longer than %2 pixels.</source>
+        <translation>A imagem “%1” é grande demais para abrir: um lado tem mais de %2 pixels.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is too large to open: it takes more than %2 MB.</source>
+        <translation>A imagem “%1” é grande demais para abrir: ocupa mais de %2 MB.</translation>
+    </message>
 </context>
 <context>
     <name>PictureFiles</name>
@@ -836,6 +848,10 @@ com qualquer colher ou tubo.</translation>
     <message>
         <source>It is no regular file that can be read</source>
         <translation>Não é um arquivo comum que possa ser lido</translation>
+    </message>
+    <message>
+        <source>The colours kept from the last run cannot be read from &quot;%1&quot;: %2. Tintara starts with its own colours and cannot keep them.</source>
+        <translation>As cores guardadas da última sessão não podem ser lidas de “%1”: %2. O Tintara começa com as próprias cores e não poderá guardá-las.</translation>
     </message>
 </context>
 <context>

@@ -512,6 +512,18 @@ in those proportions, with any spoon or tube.</source>
         <source>The file &quot;%1&quot; could not be opened as a picture.</source>
         <translation>Не удалось открыть файл «%1» как изображение.</translation>
     </message>
+    <message>
+        <source>The picture &quot;%1&quot; is too large to open: it has more than %2 million pixels.</source>
+        <translation>Изображение «%1» слишком велико, чтобы его открыть: в нём более %2 млн пикселей.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is too large to open: a side is longer than %2 pixels.</source>
+        <translation>Изображение «%1» слишком велико, чтобы его открыть: одна из сторон длиннее %2 пикселей.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is too large to open: it takes more than %2 MB.</source>
+        <translation>Изображение «%1» слишком велико, чтобы его открыть: оно занимает более %2 МБ.</translation>
+    </message>
 </context>
 <context>
     <name>PictureFiles</name>
@@ -844,6 +856,10 @@ in those proportions, with any spoon or tube.</source>
     <message>
         <source>It is no regular file that can be read</source>
         <translation>Это не обычный файл, доступный для чтения</translation>
+    </message>
+    <message>
+        <source>The colours kept from the last run cannot be read from &quot;%1&quot;: %2. Tintara starts with its own colours and cannot keep them.</source>
+        <translation>Не удаётся прочитать цвета, сохранённые в прошлый раз, из «%1»: %2. Tintara начинает со своих цветов и не сможет их сохранить.</translation>
     </message>
 </context>
 <context>

@@ -512,6 +512,18 @@ in those proportions, with any spoon or tube.</source>
         <source>The file &quot;%1&quot; could not be opened as a picture.</source>
         <translation>Не вдалося відкрити файл «%1» як зображення.</translation>
     </message>
+    <message>
+        <source>The picture &quot;%1&quot; is too large to open: it has more than %2 million pixels.</source>
+        <translation>Зображення «%1» завелике, щоб його відкрити: у ньому понад %2 млн пікселів.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is too large to open: a side is longer than %2 pixels.</source>
+        <translation>Зображення «%1» завелике, щоб його відкрити: одна зі сторін довша за %2 пікселів.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is too large to open: it takes more than %2 MB.</source>
+        <translation>Зображення «%1» завелике, щоб його відкрити: воно займає понад %2 МБ.</translation>
+    </message>
 </context>
 <context>
     <name>PictureFiles</name>
@@ -844,6 +856,10 @@ in those proportions, with any spoon or tube.</source>
     <message>
         <source>It is no regular file that can be read</source>
         <translation>Це не звичайний файл, доступний для читання</translation>
+    </message>
+    <message>
+        <source>The colours kept from the last run cannot be read from &quot;%1&quot;: %2. Tintara starts with its own colours and cannot keep them.</source>
+        <translation>Не вдається прочитати кольори, збережені минулого разу, з «%1»: %2. Tintara починає зі своїх кольорів і не зможе їх зберегти.</translation>
     </message>
 </context>
 <context>

@@ -497,6 +497,18 @@ in those proportions, with any spoon or tube.</source>
         <source>The file &quot;%1&quot; could not be opened as a picture.</source>
         <translation>无法将文件“%1”作为图片打开。</translation>
     </message>
+    <message>
+        <source>The picture &quot;%1&quot; is too large to open: it has more than %2 million pixels.</source>
+        <translation>图片“%1”太大，无法打开：超过 %2 百万像素。</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is too large to open: a side is longer than %2 pixels.</source>
+        <translation>图片“%1”太大，无法打开：有一边超过 %2 像素。</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is too large to open: it takes more than %2 MB.</source>
+        <translation>图片“%1”太大，无法打开：需要超过 %2 MB。</translation>
+    </message>
 </context>
 <context>
     <name>PictureFiles</name>
@@ -819,6 +831,10 @@ in those proportions, with any spoon or tube.</source>
     <message>
         <source>It is no regular file that can be read</source>
         <translation>它不是可读取的普通文件</translation>
+    </message>
+    <message>
+        <source>The colours kept from the last run cannot be read from &quot;%1&quot;: %2. Tintara starts with its own colours and cannot keep them.</source>
+        <translation>无法从“%1”读取上次保存的颜色：%2。Tintara 将以自带的颜色启动，并且无法保存颜色。</translation>
     </message>
 </context>
 <context>

@@ -167,6 +167,25 @@ TEST(KeptColoursFileTest, AnythingButARegularFileAtItsPlaceIsMovedAsideWithoutWa
     }
 }
 
+// A state folder that cannot be searched is said at the start, once, not
+// taken for a first run and then said at every change.
+TEST(KeptColoursFileTest, AStateFolderThatCannotBeReadIsSaidOnceAtTheStart)
+{
+    QTemporaryDir home;
+    QFile blocker(home.filePath(QStringLiteral("state")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder's parent should be
+    blocker.close();
+    KeptColoursFile kept(home.filePath(QStringLiteral("state/tintara")));
+    testing_support::ErrorBoxRecorder boxes;
+    EXPECT_EQ(kept.load(), std::nullopt);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.boxes.size() == 1u; }));
+    EXPECT_TRUE(boxes.boxes[0].text.contains(QStringLiteral("cannot be read"))) << boxes.boxes[0].text.toStdString();
+    kept.keep(startState());
+    kept.flush();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes.boxes.size(), 1u) << boxes.boxes.back().text.toStdString();
+}
+
 // A burst of changes, each sooner than the delay after the last, is on disk
 // within the delay of the first, without waiting for a pause.
 TEST(KeptColoursFileTest, ABurstOfChangesIsWrittenWithoutWaitingForAPause)

@@ -189,13 +189,16 @@ TEST(PictureReaderTest, DeclaredSizesAreBoundedBeforeDecoding)
     png.replace(16, 8, QByteArray::fromHex("000186a0000186a0"));
     const quint32 crc = static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef*>(png.constData() + 12), 17));
     png.replace(29, 4, QByteArray::fromHex(QByteArray::number(crc, 16).rightJustified(8, '0')));
-    struct Case { const char* name; QByteArray bytes; };
+    // The message says which bound the picture is too large for.
+    const char* tooManyPixels = "is too large to open: it has more than 1,073 million pixels.";
+    struct Case { const char* name; QByteArray bytes; const char* said; };
     const Case cases[] = {
-        {"huge.jpg", jpeg},
-        {"huge.png", png},
-        {"huge.tif", DeclaredTiff(100000, 100000)},
-        {"wide.tif", DeclaredTiff(1u << 21, 1)}, // few pixels, but a row too long to buffer
-        {"empty.tif", DeclaredTiff(0, 10)},
+        {"huge.jpg", jpeg, tooManyPixels},
+        {"huge.png", png, tooManyPixels},
+        {"huge.tif", DeclaredTiff(100000, 100000), tooManyPixels},
+        // few pixels, but a row too long to buffer
+        {"wide.tif", DeclaredTiff(1u << 21, 1), "is too large to open: a side is longer than 1,048,576 pixels."},
+        {"empty.tif", DeclaredTiff(0, 10), "could not be opened as a picture."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -204,7 +207,13 @@ TEST(PictureReaderTest, DeclaredSizesAreBoundedBeforeDecoding)
         device.open(QIODevice::ReadOnly);
         QImage raster(View, QImage::Format_RGB888);
         raster.fill(Qt::black);
-        EXPECT_THROW(drawPicture(device, QString::fromLatin1(c.name), raster), PictureError);
+        try {
+            drawPicture(device, QString::fromLatin1(c.name), raster);
+            ADD_FAILURE() << "read";
+        } catch (const PictureError& e) {
+            EXPECT_TRUE(std::string_view(e.what()).ends_with(c.said)) << e.what();
+            EXPECT_TRUE(std::string_view(e.what()).find(c.name) != std::string_view::npos) << e.what();
+        }
         EXPECT_EQ(raster.pixelColor(10, 10), QColor(Qt::black));
     }
     // The same header with a sensible size is read: the refusal above is the size's.

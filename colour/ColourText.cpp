@@ -78,7 +78,7 @@ std::string hslText(Colour colour)
 std::string oklchText(Colour colour)
 {
     const Oklab lab = oklabFromSrgb(colour);
-    const std::string chroma = decimalText(std::hypot(lab.a, lab.b), 4);
+    const std::string chroma = decimalText(std::hypot(lab.a, lab.b), 5);
     std::string hue = "0";
     if (chroma != "0") {
         const double degrees = std::atan2(lab.b, lab.a) * 180 / std::numbers::pi;

@@ -20,9 +20,10 @@ std::string cssRgbText(Colour colour);
 // whole percents, as CSS tools round them.
 std::string hslText(Colour colour);
 
-// "oklch(62.8% 0.2577 29.23)": lightness in percent (up to 2 decimals),
-// chroma (up to 4) and hue in degrees (up to 2), trailing zeros dropped. A
-// colour without chroma has hue 0, as CSS writes white: "oklch(100% 0 0)".
+// "oklch(62.8% 0.25768 29.23)": lightness in percent (up to 2 decimals),
+// chroma (up to 5) and hue in degrees (up to 2), trailing zeros dropped: the
+// fewest digits with which every colour reads back as itself. A colour
+// without chroma has hue 0, as CSS writes white: "oklch(100% 0 0)".
 std::string oklchText(Colour colour);
 
 // Why a text names no colour. The window words each, with the piece of text

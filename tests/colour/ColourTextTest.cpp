@@ -6,9 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <thread>
+#include <tuple>
 
 namespace tintara {
 namespace {
@@ -23,7 +28,9 @@ TEST(ColourTextTest, ColoursAreWrittenAsWebPagesWantThem)
 }
 
 // Expected texts from colorjs.io (the colour library of CSS Color 4's
-// editors), rounded as below; pure red's is CSS Color 4's own example.
+// editors), rounded as below; pure red's is CSS Color 4's own example. Chroma
+// is written to one decimal more than theirs, so that every colour reads back
+// exactly: rounded to theirs it is theirs.
 TEST(ColourTextTest, HslAndOklchAreWrittenAsCssToolsRoundThem)
 {
     const struct {
@@ -53,11 +60,47 @@ TEST(ColourTextTest, HslAndOklchAreWrittenAsCssToolsRoundThem)
         {"#C0FFEE", "hsl(164, 100%, 88%)", "oklch(95.3% 0.0671 176.36)"},
         {"#FF0001", "hsl(0, 100%, 50%)", "oklch(62.8% 0.2576 29.18)"}, // hue 359.76: a whole turn is 0
     };
+    const auto parts = [](const std::string& text) {
+        std::istringstream words(text.substr(6, text.size() - 7)); // inside "oklch(...)"
+        std::string lightness, chroma, hue;
+        words >> lightness >> chroma >> hue;
+        return std::tuple{lightness, std::stod(chroma), hue};
+    };
     for (const auto& c : cases) {
         const Colour colour = *parseColourText(c.hex).colour;
         EXPECT_EQ(hslText(colour), c.hsl) << c.hex;
-        EXPECT_EQ(oklchText(colour), c.oklch) << c.hex;
+        const auto [lightness, chroma, hue] = parts(oklchText(colour));
+        const auto [theirLightness, theirChroma, theirHue] = parts(c.oklch);
+        EXPECT_EQ(lightness, theirLightness) << c.hex;
+        EXPECT_NEAR(chroma, theirChroma, 0.00005 + 1e-12) << c.hex << ": " << oklchText(colour);
+        EXPECT_EQ(hue, theirHue) << c.hex;
     }
+    EXPECT_EQ(oklchText(makeColour(255, 0, 0)), "oklch(62.8% 0.25768 29.23)");
+}
+
+// Every one of the 2^24 colours, written as oklch(), reads back as itself:
+// a colour copied as text and pasted comes back exact.
+TEST(ColourTextTest, EveryColourReadsBackFromItsOklchText)
+{
+    const unsigned threads = std::max(2u, std::thread::hardware_concurrency());
+    std::vector<std::thread> workers;
+    std::atomic<long> wrong{0};
+    std::mutex firstLock;
+    std::string first;
+    for (unsigned t = 0; t < threads; ++t)
+        workers.emplace_back([&, t] {
+            for (long value = t; value < (1L << 24); value += threads) {
+                const Colour colour = makeColour(int(value >> 16), int(value >> 8 & 255), int(value & 255));
+                const std::string text = oklchText(colour);
+                if (parseColourText(text).colour != colour && wrong++ == 0) {
+                    const std::lock_guard lock(firstLock);
+                    first = hexText(colour) + " as " + text;
+                }
+            }
+        });
+    for (std::thread& worker : workers)
+        worker.join();
+    EXPECT_EQ(wrong.load(), 0) << "the first: " << first;
 }
 
 // Every text that a copy writes reads back as the same colour; oklch() to

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tintara developers
 #include "ErrorBox.h"
+#include "InstanceBus.h"
 #include "KeptColoursFile.h"
 #include "MainWindow.h"
 #include "ReadingPool.h"
@@ -84,6 +85,14 @@ int main(int argc, char** argv)
     QCommandLineParser arguments;
     describeArguments(arguments);
     arguments.process(application);
+    // The picture named on the command line, as an address that means the same from another folder.
+    const QStringList named = arguments.positionalArguments();
+    const QUrl picture = named.isEmpty() ? QUrl()
+                                         : QUrl::fromUserInput(named.constFirst(), QDir::currentPath(),
+                                                               QUrl::AssumeLocalFile);
+    tintara::InstanceBus instances;
+    if (instances.handedOver(picture.toString()))
+        return 0; // the running window took it
     std::unique_ptr<tintara::MainWindow> form;
     try {
         form = std::make_unique<tintara::MainWindow>();
@@ -95,10 +104,17 @@ int main(int argc, char** argv)
     }
     form->show();
     // Opened from the event loop, once the window shows: what it cannot show is reported there.
-    if (const QStringList named = arguments.positionalArguments(); !named.isEmpty()) {
-        const QUrl picture = QUrl::fromUserInput(named.constFirst(), QDir::currentPath(), QUrl::AssumeLocalFile);
+    if (!picture.isEmpty())
         QTimer::singleShot(0, form.get(), tintara::guarded([&form, picture] { form->openNamedFile(picture); }));
-    }
+    // A later start comes here: the window comes forward with its picture.
+    QObject::connect(&instances, &tintara::InstanceBus::openRequested, form.get(),
+                     tintara::guarded([&form](const QString& address) {
+                         form->showNormal();
+                         form->raise();
+                         form->activateWindow();
+                         if (!address.isEmpty())
+                             form->openNamedFile(QUrl(address));
+                     }));
     const int code = application.exec();
     // A read stopped just before quitting may have left work running: it ends
     // before the application does, with the window already gone.

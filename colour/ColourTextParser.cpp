@@ -400,7 +400,7 @@ std::string_view declaredValue(std::string_view text)
 ColourTextResult parseColourText(std::string_view text)
 {
     try {
-        return {colourOf(declaredValue(trimmed(text)))};
+        return {colourOf(declaredValue(trimmed(text))), ColourRefusal::None, {}, 0};
     } catch (const Refusal& refusal) {
         return {std::nullopt, refusal.why, refusal.piece, refusal.count};
     }

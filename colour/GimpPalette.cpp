@@ -48,7 +48,7 @@ std::string shown(std::string_view word)
 int channelOf(std::string_view word, int lineNumber, int channel)
 {
     if (word.empty())
-        throw PaletteFormatError({PaletteFault::MissingValue, lineNumber, channel});
+        throw PaletteFormatError({PaletteFault::MissingValue, lineNumber, channel, {}});
     int value = 0;
     const char* end = word.data() + word.size();
     const auto [next, error] = std::from_chars(word.data(), end, value);
@@ -88,7 +88,7 @@ std::vector<PaletteEntry> parsePaletteEntries(std::string_view text)
         ++lineNumber;
         if (first) {
             if (line != "GIMP Palette")
-                throw PaletteFormatError({PaletteFault::NotAPalette});
+                throw PaletteFormatError({PaletteFault::NotAPalette, 0, 0, {}});
             first = false;
             continue;
         }

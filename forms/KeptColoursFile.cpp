@@ -14,6 +14,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -73,6 +75,24 @@ KeptColoursFile::KeptColoursFile(const QString& folder, QObject* parent)
 KeptColoursFile::~KeptColoursFile()
 {
     flush();
+    if (m_lock >= 0)
+        ::close(m_lock); // lets the claim go
+}
+
+bool KeptColoursFile::claim()
+{
+    // A lock the system lets go of when the program ends, however it ends.
+    QDir().mkpath(m_folder);
+    m_lock = ::open(QFile::encodeName(QDir(m_folder).filePath(QStringLiteral(".lock"))).constData(),
+                    O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (m_lock < 0)
+        return true; // a folder that takes no lock file: the writes say what is wrong
+    if (::flock(m_lock, LOCK_EX | LOCK_NB) == 0)
+        return true;
+    const bool held = errno == EWOULDBLOCK;
+    ::close(m_lock);
+    m_lock = -1;
+    return !held;
 }
 
 QString KeptColoursFile::defaultFolder()

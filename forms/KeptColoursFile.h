@@ -28,6 +28,11 @@ public:
 
     // $XDG_STATE_HOME/tintara, or ~/.local/state/tintara.
     static QString defaultFolder();
+
+    // Claims the folder for this window while it lives: false when another
+    // window (in another session, or without a session bus) holds it, whose
+    // colours this one must not overwrite.
+    bool claim();
     QString fileName() const { return m_fileName; }
 
     // The kept state, or nothing on a first run. A damaged or unreadable file,
@@ -47,6 +52,7 @@ private:
     std::optional<WindowState> m_pending;
     BackgroundWriter m_writer;
     bool m_failureShown = false;
+    int m_lock = -1;
 };
 
 } // namespace tintara

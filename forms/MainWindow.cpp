@@ -333,6 +333,18 @@ void MainWindow::openNamedFile(const QUrl& file)
 void MainWindow::keepColoursIn(const QString& folder)
 {
     m_kept = std::make_unique<KeptColoursFile>(folder, this);
+    if (!m_kept->claim()) {
+        // Two windows never silently overwrite each other's colours: this one keeps none.
+        m_kept.reset();
+        QMetaObject::invokeMethod(
+            this,
+            [] {
+                showInformationBox(tr("Another Tintara window keeps the colours: this window's colours will not be "
+                                      "kept for the next run."));
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     if (const std::optional<WindowState> kept = m_kept->load())
         m_model.restore(*kept);
     connect(&m_editor->history(), &QUndoStack::indexChanged, m_kept.get(),

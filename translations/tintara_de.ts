@@ -908,6 +908,10 @@ oder einer Tube.</translation>
         <source>Drop on %1</source>
         <translation>Ablegen auf %1</translation>
     </message>
+    <message>
+        <source>Another Tintara window keeps the colours: this window&apos;s colours will not be kept for the next run.</source>
+        <translation>Ein anderes Tintara-Fenster speichert die Farben: Die Farben dieses Fensters werden nicht für den nächsten Start gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>tintara::MixingChoice</name>

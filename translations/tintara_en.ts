@@ -860,6 +860,10 @@ in those proportions, with any spoon or tube.</source>
         <source>Drop on %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Another Tintara window keeps the colours: this window&apos;s colours will not be kept for the next run.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tintara::MixingChoice</name>

@@ -903,6 +903,10 @@ proporciones, con cualquier cuchara o tubo.</translation>
         <source>Drop on %1</source>
         <translation>Soltar en %1</translation>
     </message>
+    <message>
+        <source>Another Tintara window keeps the colours: this window&apos;s colours will not be kept for the next run.</source>
+        <translation>Otra ventana de Tintara guarda los colores: los colores de esta ventana no se guardarán para la próxima sesión.</translation>
+    </message>
 </context>
 <context>
     <name>tintara::MixingChoice</name>

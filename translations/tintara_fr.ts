@@ -905,6 +905,10 @@ cuillère ou au tube.</translation>
         <source>Drop on %1</source>
         <translation>Dépôt sur %1</translation>
     </message>
+    <message>
+        <source>Another Tintara window keeps the colours: this window&apos;s colours will not be kept for the next run.</source>
+        <translation>Une autre fenêtre de Tintara conserve les couleurs : celles de cette fenêtre ne seront pas conservées pour la prochaine session.</translation>
+    </message>
 </context>
 <context>
     <name>tintara::MixingChoice</name>

@@ -903,6 +903,10 @@ un tubetto qualsiasi.</translation>
         <source>Drop on %1</source>
         <translation>Rilascia su %1</translation>
     </message>
+    <message>
+        <source>Another Tintara window keeps the colours: this window&apos;s colours will not be kept for the next run.</source>
+        <translation>Un’altra finestra di Tintara conserva i colori: i colori di questa finestra non saranno conservati per la prossima sessione.</translation>
+    </message>
 </context>
 <context>
     <name>tintara::MixingChoice</name>

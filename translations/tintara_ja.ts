@@ -894,6 +894,10 @@ in those proportions, with any spoon or tube.</source>
         <source>Drop on %1</source>
         <translation>%1にドロップ</translation>
     </message>
+    <message>
+        <source>Another Tintara window keeps the colours: this window&apos;s colours will not be kept for the next run.</source>
+        <translation>別の Tintara ウィンドウが色を保存しています。このウィンドウの色は次回の起動用に保存されません。</translation>
+    </message>
 </context>
 <context>
     <name>tintara::MixingChoice</name>

@@ -912,6 +912,10 @@ lub tubką.</translation>
         <source>Drop on %1</source>
         <translation>upuszczenie koloru (%1)</translation>
     </message>
+    <message>
+        <source>Another Tintara window keeps the colours: this window&apos;s colours will not be kept for the next run.</source>
+        <translation>Kolory zachowuje inne okno programu Tintara: kolory tego okna nie zostaną zachowane do następnego uruchomienia.</translation>
+    </message>
 </context>
 <context>
     <name>tintara::MixingChoice</name>

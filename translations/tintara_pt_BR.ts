@@ -903,6 +903,10 @@ com qualquer colher ou tubo.</translation>
         <source>Drop on %1</source>
         <translation>Soltar em %1</translation>
     </message>
+    <message>
+        <source>Another Tintara window keeps the colours: this window&apos;s colours will not be kept for the next run.</source>
+        <translation>Outra janela do Tintara guarda as cores: as cores desta janela não serão guardadas para a próxima sessão.</translation>
+    </message>
 </context>
 <context>
     <name>tintara::MixingChoice</name>

@@ -911,6 +911,10 @@ in those proportions, with any spoon or tube.</source>
         <source>Drop on %1</source>
         <translation>перенос цвета: %1</translation>
     </message>
+    <message>
+        <source>Another Tintara window keeps the colours: this window&apos;s colours will not be kept for the next run.</source>
+        <translation>Цвета сохраняет другое окно Tintara: цвета этого окна не будут сохранены до следующего запуска.</translation>
+    </message>
 </context>
 <context>
     <name>tintara::MixingChoice</name>

@@ -911,6 +911,10 @@ in those proportions, with any spoon or tube.</source>
         <source>Drop on %1</source>
         <translation>перенесення кольору: %1</translation>
     </message>
+    <message>
+        <source>Another Tintara window keeps the colours: this window&apos;s colours will not be kept for the next run.</source>
+        <translation>Кольори зберігає інше вікно Tintara: кольори цього вікна не буде збережено до наступного запуску.</translation>
+    </message>
 </context>
 <context>
     <name>tintara::MixingChoice</name>

@@ -886,6 +886,10 @@ in those proportions, with any spoon or tube.</source>
         <source>Drop on %1</source>
         <translation>放到%1</translation>
     </message>
+    <message>
+        <source>Another Tintara window keeps the colours: this window&apos;s colours will not be kept for the next run.</source>
+        <translation>另一个 Tintara 窗口正在保存颜色：此窗口的颜色不会保存到下次启动。</translation>
+    </message>
 </context>
 <context>
     <name>tintara::MixingChoice</name>

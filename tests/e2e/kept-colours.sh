@@ -81,7 +81,7 @@ for round in 1 2 3 4 5; do
   [ "$(xdotool search --onlyvisible --name '^Tintara$' | wc -l)" = 1 ] || fail "round $round: a message came up"
   echo "ok: round $round, swatch 21 shows ${a[2]} (was ${b[2]})"
 done
-ls -A "$(dirname "$kept")" | grep -v -x colours.gpl && fail "files left beside the kept colours"
+ls -A "$(dirname "$kept")" | grep -v -x -e colours.gpl -e .lock && fail "files left beside the kept colours"
 
 # A damaged file: the design's colours, one message, the file kept aside as it was.
 e2e_close_and_wait "$2" || fail "exit code $?"
@@ -105,5 +105,5 @@ e2e_click "$(swatch_x 3)" 27; e2e_click "$(swatch_x 20)" 27
 e2e_until "a message about the colours that cannot be kept" two_windows
 kill -0 "$E2E_APP_PID" 2>/dev/null || fail "the file-size limit ended the program"
 cmp -s "$kept" "$E2E_WORK/kept-good" || fail "the kept file changed under the limit"
-ls -A "$(dirname "$kept")" | grep -v -x colours.gpl && fail "files left beside the kept colours"
+ls -A "$(dirname "$kept")" | grep -v -x -e colours.gpl -e .lock && fail "files left beside the kept colours"
 echo "ok: a file-size limit fails the write with a message, and the program goes on"

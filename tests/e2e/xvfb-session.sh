@@ -16,6 +16,9 @@ export XDG_CONFIG_HOME="$HOME/.config" XDG_CACHE_HOME="$HOME/.cache" XDG_DATA_HO
 export XDG_STATE_HOME="$HOME/.local/state" XDG_RUNTIME_DIR="$E2E_WORK/runtime"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_STATE_HOME"
 mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+# Each test has a session bus of its own or none, so that programs of two
+# tests never meet on one bus (a test that needs one starts it first).
+[ -n "${TINTARA_ON_PRIVATE_BUS:-}" ] || export DBUS_SESSION_BUS_ADDRESS="unix:path=$E2E_WORK/no-bus"
 
 e2e_cleanup() {
   [ -n "$E2E_APP_PID" ] && kill "$E2E_APP_PID" 2>/dev/null

@@ -249,7 +249,12 @@ TEST_F(PictureViewTest, BadFilesShowTheErrorAndKeepTheView)
         testing_support::ErrorBoxRecorder boxes;
         Open(path);
         ASSERT_EQ(boxes.boxes.size(), 1u);
-        EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("The file \"%1\" could not be opened as a picture.").arg(path));
+        // One too large for the bounds says which it exceeds.
+        const QString said = path.endsWith(QLatin1String("absurd.png"))
+                                 ? QStringLiteral("The picture \"%1\" is too large to open: it has more than 1,073 "
+                                                  "million pixels.")
+                                 : QStringLiteral("The file \"%1\" could not be opened as a picture.");
+        EXPECT_EQ(boxes.boxes[0].text, said.arg(path));
         EXPECT_EQ(View(), before);
     }
     Open(Fixtures + QStringLiteral("/quadrants.png")); // the program goes on

@@ -34,7 +34,7 @@ std::array<QString, 4> shownNames(const std::array<PaintName, 4>& names)
     std::array<QString, 4> told = shown;
     for (int k = 0; k < 4; ++k)
         if (std::count(shown.begin(), shown.end(), shown[k]) > 1)
-            told[k] = QCoreApplication::translate("RecipeText", "%1 (paint %2)").arg(shown[k]).arg(k + 1);
+            told[k] = QCoreApplication::translate("RecipeText", "%1 (paint %2)").arg(shown[k], QString::number(k + 1));
     return told;
 }
 

@@ -46,6 +46,10 @@ TEST(RecipeTextTest, RecipesInWords)
     const std::array<PaintName, 4> twins{{{"yellow", true}, {"yellow", true}, {"Yellow", false}, {"white", true}}};
     EXPECT_EQ(recipeText({{1, 2, 3, 0}, 0.5, true}, twins, Wording::Shortest).toStdString(),
               "3 Yellow (paint 3), 2 Yellow (paint 2), 1 Yellow (paint 1): ΔE 0.5");
+    // A name from a palette is said as it stands, whatever it holds.
+    const std::array<PaintName, 4> odd{{{"50%2 grey", false}, {"50%2 grey", false}, {"%1", false}, {"white", true}}};
+    EXPECT_EQ(recipeText({{1, 1, 1, 0}, 0.5, true}, odd, Wording::Shortest).toStdString(),
+              "1 50%2 grey (paint 1), 1 50%2 grey (paint 2), 1 %1: ΔE 0.5");
 }
 
 TEST(RecipeTextTest, TheDecimalIsTheUsersOwn)

@@ -52,7 +52,7 @@ expect_picks() { # WHAT EXPECTED-LINES...
   local what=$1; shift
   local expected got
   expected=$(printf '%s\n' "$@")
-  got=$(timeout 90 "$probe" "$#" "${PATIENCE:-60000}" 2>"$E2E_WORK/probe.err") ||
+  got=$(timeout 90 "$probe" "$#" "${PATIENCE:-60000}" ${AGAIN_AFTER:+"$AGAIN_AFTER"} 2>"$E2E_WORK/probe.err") ||
     fail "$what: the probe ended with $?: $(tail -n 5 "$E2E_WORK/probe.err")"
   [ "$got" = "$expected" ] || fail "$what on $QT_QPA_PLATFORM: printed \"$got\", not \"$expected\""
   echo "ok: $what on $QT_QPA_PLATFORM"
@@ -88,6 +88,12 @@ run_cases() {
   start_portal 2 silent hang 0:0.5,0.2,0.998
   PATIENCE=1500 expect_picks "a silent portal" "$silent" "$silent" "picked #8033FE"
   grep -q '^close ' "$portal_log" || fail "the unanswered request was not closed"
+  stop_portal
+  # P again while the portal still has a pick: that one is cancelled and closed, and a new one asked.
+  start_portal 2 silent 0:0.5,0.2,0.998
+  AGAIN_AFTER=$portal_log expect_picks "a second P while the portal waits" "cancelled" "picked #8033FE"
+  [ "$(grep -c '^pick ' "$portal_log")" = 2 ] && grep -q '^close ' "$portal_log" ||
+    fail "the waiting request was not closed before the new one: $(cat "$portal_log")"
   stop_portal
   start_portal 2 error:org.freedesktop.portal.Error.Failed
   expect_picks "a picker that fails" "failed: The desktop's colour picker failed: the picker broke"

@@ -5,18 +5,22 @@
 // devices takes no other clicks). It prints one line per pick:
 //   picked #RRGGBB | cancelled | failed: MESSAGE
 // and, on X11, "picking" once the loupe holds the pointer. PATIENCE is how
-// many milliseconds the portal may leave a pick unanswered.
-// Usage: PROBE [PICKS [PATIENCE]]
+// many milliseconds the portal may leave a pick unanswered. With AGAIN_AFTER,
+// a file, the first pick is started again, as a second P does, once that file
+// tells that the portal has the request ("pick" in the stand-in portal's log).
+// Usage: PROBE [PICKS [PATIENCE [AGAIN_AFTER]]]
 #include "ColourText.h"
 #include "Loupe.h"
 #include "ScreenPicker.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 #include <cstdio>
+#include <utility>
 
 using namespace tintara;
 
@@ -62,10 +66,11 @@ int main(int argc, char** argv)
             poll->start(20);
         }
     });
+    bool restarted = false; // the ending comes from a start again, which already asks anew
     const auto next = [&] {
         if (--picks <= 0)
             QTimer::singleShot(0, &application, &QApplication::quit);
-        else
+        else if (!std::exchange(restarted, false))
             QTimer::singleShot(0, &button, [&] { QTest::mouseClick(&button, Qt::LeftButton); });
     };
     QObject::connect(&picker, &ScreenPicker::picked, &application, [&](Colour colour) {
@@ -80,6 +85,20 @@ int main(int argc, char** argv)
         say(QStringLiteral("failed: ") + message);
         next();
     });
+
+    if (argc > 3) {
+        const QString log = QString::fromLocal8Bit(argv[3]);
+        auto* poll = new QTimer(&application);
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, log, &picker, &restarted] {
+            QFile file(log);
+            if (file.open(QIODevice::ReadOnly) && file.readAll().contains("\npick ")) {
+                poll->deleteLater();
+                restarted = true;
+                picker.start(); // as P pressed again while the portal still has the first
+            }
+        });
+        poll->start(20);
+    }
 
     button.show();
     if (!QTest::qWaitForWindowExposed(&button, 20000)) {

@@ -22,7 +22,6 @@
 #include <chrono>
 #include <climits>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <optional>
@@ -54,20 +53,14 @@ enum class Failure { Create, Write };
                                  .toStdString());
 }
 
-// The system's words for an error number, in the user's language.
-QString errorText(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 [[noreturn]] void failCreate(const std::string& path, int error)
 {
-    fail(Failure::Create, path, errorText(error));
+    fail(Failure::Create, path, qt_error_string(error));
 }
 
 [[noreturn]] void failWrite(const std::string& path, int error)
 {
-    fail(Failure::Write, path, errorText(error));
+    fail(Failure::Write, path, qt_error_string(error));
 }
 
 class FileDescriptor {
@@ -430,7 +423,7 @@ void takeOverOwnerAndMode(int fd, const struct stat& old, const std::string& pat
     if (::fstat(fd, &now) != 0)
         failWrite(path, errno);
     if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) && ::fchown(fd, old.st_uid, old.st_gid) != 0) {
-        const QString why = errorText(errno);
+        const QString why = qt_error_string(errno);
         fail(Failure::Write, path, QCoreApplication::translate("AtomicFile", "Its owner and group cannot be kept: %1").arg(why));
     }
     if (::fchmod(fd, old.st_mode & 07777) != 0)

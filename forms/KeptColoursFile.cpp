@@ -12,7 +12,6 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstring>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -57,9 +56,9 @@ QString asideName(const QString& fileName)
 }
 
 // The error box after the window has come up, from the GUI thread.
-void showLater(QObject* context, const QString& message)
+void showLater(QObject* context, const QString& message, void (*show)(const QString&) = showErrorBox)
 {
-    QMetaObject::invokeMethod(context, [message] { showErrorBox(message); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(context, [message, show] { show(message); }, Qt::QueuedConnection);
 }
 
 } // namespace
@@ -92,6 +91,12 @@ bool KeptColoursFile::claim()
     const bool held = errno == EWOULDBLOCK;
     ::close(m_lock);
     m_lock = -1;
+    // Said from the owner, which outlives this file when it is let go.
+    if (held)
+        showLater(parent() ? parent() : this,
+                  tr("Another Tintara window keeps the colours: this window's colours will not be kept for the next "
+                     "run."),
+                  showInformationBox);
     return !held;
 }
 
@@ -114,7 +119,7 @@ std::optional<WindowState> KeptColoursFile::load()
             m_failureShown = true;
             showLater(this, tr("The colours kept from the last run cannot be read from \"%1\": %2. "
                                "Tintara starts with its own colours and cannot keep them.")
-                                .arg(m_fileName, QString::fromLocal8Bit(std::strerror(error))));
+                                .arg(m_fileName, qt_error_string(error)));
             return std::nullopt;
         }
         if (!QFileInfo(m_fileName).isSymLink())

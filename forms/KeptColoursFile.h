@@ -29,9 +29,9 @@ public:
     // $XDG_STATE_HOME/tintara, or ~/.local/state/tintara.
     static QString defaultFolder();
 
-    // Claims the folder for this window while it lives: false when another
-    // window (in another session, or without a session bus) holds it, whose
-    // colours this one must not overwrite.
+    // Claims the folder for this window while it lives: false, said once,
+    // when another window (in another session, or without a session bus)
+    // holds it, whose colours this one must not overwrite.
     bool claim();
     QString fileName() const { return m_fileName; }
 

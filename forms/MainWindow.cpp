@@ -336,13 +336,6 @@ void MainWindow::keepColoursIn(const QString& folder)
     if (!m_kept->claim()) {
         // Two windows never silently overwrite each other's colours: this one keeps none.
         m_kept.reset();
-        QMetaObject::invokeMethod(
-            this,
-            [] {
-                showInformationBox(tr("Another Tintara window keeps the colours: this window's colours will not be "
-                                      "kept for the next run."));
-            },
-            Qt::QueuedConnection);
         return;
     }
     if (const std::optional<WindowState> kept = m_kept->load())

@@ -858,6 +858,10 @@ oder einer Tube.</translation>
         <source>The colours kept from the last run cannot be read from &quot;%1&quot;: %2. Tintara starts with its own colours and cannot keep them.</source>
         <translation>Die beim letzten Mal gespeicherten Farben können nicht aus „%1“ gelesen werden: %2. Tintara startet mit seinen eigenen Farben und kann sie nicht speichern.</translation>
     </message>
+    <message>
+        <source>Another Tintara window keeps the colours: this window&apos;s colours will not be kept for the next run.</source>
+        <translation>Ein anderes Tintara-Fenster speichert die Farben: Die Farben dieses Fensters werden nicht für den nächsten Start gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>tintara::Loupe</name>
@@ -907,10 +911,6 @@ oder einer Tube.</translation>
     <message>
         <source>Drop on %1</source>
         <translation>Ablegen auf %1</translation>
-    </message>
-    <message>
-        <source>Another Tintara window keeps the colours: this window&apos;s colours will not be kept for the next run.</source>
-        <translation>Ein anderes Tintara-Fenster speichert die Farben: Die Farben dieses Fensters werden nicht für den nächsten Start gespeichert.</translation>
     </message>
 </context>
 <context>

@@ -810,6 +810,10 @@ in those proportions, with any spoon or tube.</source>
         <source>The colours kept from the last run cannot be read from &quot;%1&quot;: %2. Tintara starts with its own colours and cannot keep them.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Another Tintara window keeps the colours: this window&apos;s colours will not be kept for the next run.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tintara::Loupe</name>
@@ -858,10 +862,6 @@ in those proportions, with any spoon or tube.</source>
     </message>
     <message>
         <source>Drop on %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Another Tintara window keeps the colours: this window&apos;s colours will not be kept for the next run.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

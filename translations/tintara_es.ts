@@ -853,6 +853,10 @@ proporciones, con cualquier cuchara o tubo.</translation>
         <source>The colours kept from the last run cannot be read from &quot;%1&quot;: %2. Tintara starts with its own colours and cannot keep them.</source>
         <translation>No se pueden leer los colores guardados de la última sesión desde «%1»: %2. Tintara empieza con sus propios colores y no podrá guardarlos.</translation>
     </message>
+    <message>
+        <source>Another Tintara window keeps the colours: this window&apos;s colours will not be kept for the next run.</source>
+        <translation>Otra ventana de Tintara guarda los colores: los colores de esta ventana no se guardarán para la próxima sesión.</translation>
+    </message>
 </context>
 <context>
     <name>tintara::Loupe</name>
@@ -902,10 +906,6 @@ proporciones, con cualquier cuchara o tubo.</translation>
     <message>
         <source>Drop on %1</source>
         <translation>Soltar en %1</translation>
-    </message>
-    <message>
-        <source>Another Tintara window keeps the colours: this window&apos;s colours will not be kept for the next run.</source>
-        <translation>Otra ventana de Tintara guarda los colores: los colores de esta ventana no se guardarán para la próxima sesión.</translation>
     </message>
 </context>
 <context>

@@ -855,6 +855,10 @@ cuillère ou au tube.</translation>
         <source>The colours kept from the last run cannot be read from &quot;%1&quot;: %2. Tintara starts with its own colours and cannot keep them.</source>
         <translation>Les couleurs conservées de la dernière session ne peuvent pas être lues depuis « %1 » : %2. Tintara démarre avec ses propres couleurs et ne pourra pas les conserver.</translation>
     </message>
+    <message>
+        <source>Another Tintara window keeps the colours: this window&apos;s colours will not be kept for the next run.</source>
+        <translation>Une autre fenêtre de Tintara conserve les couleurs : celles de cette fenêtre ne seront pas conservées pour la prochaine session.</translation>
+    </message>
 </context>
 <context>
     <name>tintara::Loupe</name>
@@ -904,10 +908,6 @@ cuillère ou au tube.</translation>
     <message>
         <source>Drop on %1</source>
         <translation>Dépôt sur %1</translation>
-    </message>
-    <message>
-        <source>Another Tintara window keeps the colours: this window&apos;s colours will not be kept for the next run.</source>
-        <translation>Une autre fenêtre de Tintara conserve les couleurs : celles de cette fenêtre ne seront pas conservées pour la prochaine session.</translation>
     </message>
 </context>
 <context>

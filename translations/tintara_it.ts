@@ -853,6 +853,10 @@ un tubetto qualsiasi.</translation>
         <source>The colours kept from the last run cannot be read from &quot;%1&quot;: %2. Tintara starts with its own colours and cannot keep them.</source>
         <translation>I colori conservati dall’ultima sessione non si possono leggere da «%1»: %2. Tintara parte con i propri colori e non potrà conservarli.</translation>
     </message>
+    <message>
+        <source>Another Tintara window keeps the colours: this window&apos;s colours will not be kept for the next run.</source>
+        <translation>Un’altra finestra di Tintara conserva i colori: i colori di questa finestra non saranno conservati per la prossima sessione.</translation>
+    </message>
 </context>
 <context>
     <name>tintara::Loupe</name>
@@ -902,10 +906,6 @@ un tubetto qualsiasi.</translation>
     <message>
         <source>Drop on %1</source>
         <translation>Rilascia su %1</translation>
-    </message>
-    <message>
-        <source>Another Tintara window keeps the colours: this window&apos;s colours will not be kept for the next run.</source>
-        <translation>Un’altra finestra di Tintara conserva i colori: i colori di questa finestra non saranno conservati per la prossima sessione.</translation>
     </message>
 </context>
 <context>

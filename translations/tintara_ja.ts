@@ -844,6 +844,10 @@ in those proportions, with any spoon or tube.</source>
         <source>The colours kept from the last run cannot be read from &quot;%1&quot;: %2. Tintara starts with its own colours and cannot keep them.</source>
         <translation>前回保存した色を「%1」から読み込めません: %2。Tintara は既定の色で起動し、色を保存できません。</translation>
     </message>
+    <message>
+        <source>Another Tintara window keeps the colours: this window&apos;s colours will not be kept for the next run.</source>
+        <translation>別の Tintara ウィンドウが色を保存しています。このウィンドウの色は次回の起動用に保存されません。</translation>
+    </message>
 </context>
 <context>
     <name>tintara::Loupe</name>
@@ -893,10 +897,6 @@ in those proportions, with any spoon or tube.</source>
     <message>
         <source>Drop on %1</source>
         <translation>%1にドロップ</translation>
-    </message>
-    <message>
-        <source>Another Tintara window keeps the colours: this window&apos;s colours will not be kept for the next run.</source>
-        <translation>別の Tintara ウィンドウが色を保存しています。このウィンドウの色は次回の起動用に保存されません。</translation>
     </message>
 </context>
 <context>

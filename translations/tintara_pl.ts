@@ -862,6 +862,10 @@ lub tubką.</translation>
         <source>The colours kept from the last run cannot be read from &quot;%1&quot;: %2. Tintara starts with its own colours and cannot keep them.</source>
         <translation>Nie można odczytać kolorów zachowanych z ostatniej sesji z „%1”: %2. Tintara zaczyna z własnymi kolorami i nie będzie mogła ich zachować.</translation>
     </message>
+    <message>
+        <source>Another Tintara window keeps the colours: this window&apos;s colours will not be kept for the next run.</source>
+        <translation>Kolory zachowuje inne okno programu Tintara: kolory tego okna nie zostaną zachowane do następnego uruchomienia.</translation>
+    </message>
 </context>
 <context>
     <name>tintara::Loupe</name>
@@ -911,10 +915,6 @@ lub tubką.</translation>
     <message>
         <source>Drop on %1</source>
         <translation>upuszczenie koloru (%1)</translation>
-    </message>
-    <message>
-        <source>Another Tintara window keeps the colours: this window&apos;s colours will not be kept for the next run.</source>
-        <translation>Kolory zachowuje inne okno programu Tintara: kolory tego okna nie zostaną zachowane do następnego uruchomienia.</translation>
     </message>
 </context>
 <context>

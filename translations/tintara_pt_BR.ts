@@ -853,6 +853,10 @@ com qualquer colher ou tubo.</translation>
         <source>The colours kept from the last run cannot be read from &quot;%1&quot;: %2. Tintara starts with its own colours and cannot keep them.</source>
         <translation>As cores guardadas da última sessão não podem ser lidas de “%1”: %2. O Tintara começa com as próprias cores e não poderá guardá-las.</translation>
     </message>
+    <message>
+        <source>Another Tintara window keeps the colours: this window&apos;s colours will not be kept for the next run.</source>
+        <translation>Outra janela do Tintara guarda as cores: as cores desta janela não serão guardadas para a próxima sessão.</translation>
+    </message>
 </context>
 <context>
     <name>tintara::Loupe</name>
@@ -902,10 +906,6 @@ com qualquer colher ou tubo.</translation>
     <message>
         <source>Drop on %1</source>
         <translation>Soltar em %1</translation>
-    </message>
-    <message>
-        <source>Another Tintara window keeps the colours: this window&apos;s colours will not be kept for the next run.</source>
-        <translation>Outra janela do Tintara guarda as cores: as cores desta janela não serão guardadas para a próxima sessão.</translation>
     </message>
 </context>
 <context>

@@ -861,6 +861,10 @@ in those proportions, with any spoon or tube.</source>
         <source>The colours kept from the last run cannot be read from &quot;%1&quot;: %2. Tintara starts with its own colours and cannot keep them.</source>
         <translation>Не удаётся прочитать цвета, сохранённые в прошлый раз, из «%1»: %2. Tintara начинает со своих цветов и не сможет их сохранить.</translation>
     </message>
+    <message>
+        <source>Another Tintara window keeps the colours: this window&apos;s colours will not be kept for the next run.</source>
+        <translation>Цвета сохраняет другое окно Tintara: цвета этого окна не будут сохранены до следующего запуска.</translation>
+    </message>
 </context>
 <context>
     <name>tintara::Loupe</name>
@@ -910,10 +914,6 @@ in those proportions, with any spoon or tube.</source>
     <message>
         <source>Drop on %1</source>
         <translation>перенос цвета: %1</translation>
-    </message>
-    <message>
-        <source>Another Tintara window keeps the colours: this window&apos;s colours will not be kept for the next run.</source>
-        <translation>Цвета сохраняет другое окно Tintara: цвета этого окна не будут сохранены до следующего запуска.</translation>
     </message>
 </context>
 <context>

@@ -861,6 +861,10 @@ in those proportions, with any spoon or tube.</source>
         <source>The colours kept from the last run cannot be read from &quot;%1&quot;: %2. Tintara starts with its own colours and cannot keep them.</source>
         <translation>Не вдається прочитати кольори, збережені минулого разу, з «%1»: %2. Tintara починає зі своїх кольорів і не зможе їх зберегти.</translation>
     </message>
+    <message>
+        <source>Another Tintara window keeps the colours: this window&apos;s colours will not be kept for the next run.</source>
+        <translation>Кольори зберігає інше вікно Tintara: кольори цього вікна не буде збережено до наступного запуску.</translation>
+    </message>
 </context>
 <context>
     <name>tintara::Loupe</name>
@@ -910,10 +914,6 @@ in those proportions, with any spoon or tube.</source>
     <message>
         <source>Drop on %1</source>
         <translation>перенесення кольору: %1</translation>
-    </message>
-    <message>
-        <source>Another Tintara window keeps the colours: this window&apos;s colours will not be kept for the next run.</source>
-        <translation>Кольори зберігає інше вікно Tintara: кольори цього вікна не буде збережено до наступного запуску.</translation>
     </message>
 </context>
 <context>

@@ -836,6 +836,10 @@ in those proportions, with any spoon or tube.</source>
         <source>The colours kept from the last run cannot be read from &quot;%1&quot;: %2. Tintara starts with its own colours and cannot keep them.</source>
         <translation>无法从“%1”读取上次保存的颜色：%2。Tintara 将以自带的颜色启动，并且无法保存颜色。</translation>
     </message>
+    <message>
+        <source>Another Tintara window keeps the colours: this window&apos;s colours will not be kept for the next run.</source>
+        <translation>另一个 Tintara 窗口正在保存颜色：此窗口的颜色不会保存到下次启动。</translation>
+    </message>
 </context>
 <context>
     <name>tintara::Loupe</name>
@@ -885,10 +889,6 @@ in those proportions, with any spoon or tube.</source>
     <message>
         <source>Drop on %1</source>
         <translation>放到%1</translation>
-    </message>
-    <message>
-        <source>Another Tintara window keeps the colours: this window&apos;s colours will not be kept for the next run.</source>
-        <translation>另一个 Tintara 窗口正在保存颜色：此窗口的颜色不会保存到下次启动。</translation>
     </message>
 </context>
 <context>

@@ -3,16 +3,18 @@
 # SPDX-FileCopyrightText: 2026 The Tintara developers
 # The translations hold every text of the sources: lupdate, run over a copy of
 # each language's catalogue, finds nothing new and nothing gone.
-# Usage: catalogue-current.sh LUPDATE SOURCE_DIR TS...
+# Usage: catalogue-current.sh LUPDATE TS... -- SOURCE...
 set -euo pipefail
-lupdate=$1 root=$2
-shift 2
-sources=()
-for folder in files picture widgets forms app; do sources+=("$root/$folder"/*.cpp); done
+lupdate=$1
+shift
+catalogues=()
+while [ "$1" != -- ]; do catalogues+=("$1"); shift; done
+shift
+sources=("$@")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0
-for ts in "$@"; do
+for ts in "${catalogues[@]}"; do
   copy="$work/$(basename "$ts")"
   cp "$ts" "$copy"
   out=$("$lupdate" "${sources[@]}" -ts "$copy" -no-obsolete -locations none 2>&1)

@@ -49,7 +49,10 @@ inline std::string ExifOrientation(int orientation)
     return std::string(block, sizeof block);
 }
 
-inline void WriteJpeg(const QString& path, int width, int height, bool tagged)
+enum class JpegScans { Baseline, Progressive };
+
+inline void WriteJpeg(const QString& path, int width, int height, bool tagged,
+                      JpegScans scans = JpegScans::Baseline)
 {
     FILE* file = std::fopen(QFile::encodeName(path).constData(), "wb");
     jpeg_compress_struct codec;
@@ -58,6 +61,8 @@ inline void WriteJpeg(const QString& path, int width, int height, bool tagged)
     jpeg_create_compress(&codec);
     jpeg_stdio_dest(&codec, file);
     tintara::setUpRgbCompression(codec, width, height, 90);
+    if (scans == JpegScans::Progressive)
+        jpeg_simple_progression(&codec);
     jpeg_start_compress(&codec, TRUE);
     if (tagged) {
         const std::string exif = ExifOrientation(6);

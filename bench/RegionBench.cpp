@@ -11,7 +11,7 @@
 //     decoding the rows down to the rectangle's bottom into one row buffer;
 //     later moves nearby: no further decode;
 //   the peak RSS that a loupe walking over a 48 MP photo adds to an idle
-//     program (JPEG, PNG, tiled TIFF): at most 64 MB.
+//     program (baseline and progressive JPEG, PNG, tiled TIFF): at most 64 MB.
 // Usage: region-bench [RUNS]
 #include "BareLibpng.h"
 #include "BenchPictures.h"
@@ -72,12 +72,14 @@ int main(int argc, char** argv)
     QTemporaryDir folder;
     const auto file = [&folder](const char* name) { return folder.filePath(QString::fromLatin1(name)); };
     const QString jpeg = file("6000x4000.jpg"), tiny = file("16x16.jpg"), png = file("6000x4000.png");
-    const QString jpeg48 = file("8000x6000.jpg"), png48 = file("8000x6000.png"), tiff48 = file("8000x6000.tif");
+    const QString jpeg48 = file("8000x6000.jpg"), progressive48 = file("8000x6000-progressive.jpg");
+    const QString png48 = file("8000x6000.png"), tiff48 = file("8000x6000.tif");
     std::fprintf(stderr, "writing the pictures...\n");
     WriteJpeg(jpeg, 6000, 4000, false);
     WriteJpeg(tiny, 16, 16, false);
     WritePng(png, 6000, 4000, 8);
     WriteJpeg(jpeg48, 8000, 6000, false);
+    WriteJpeg(progressive48, 8000, 6000, false, JpegScans::Progressive);
     WritePng(png48, 8000, 6000, 8);
     WriteTiff(tiff48, 8000, 6000, true);
 
@@ -144,7 +146,8 @@ int main(int argc, char** argv)
     }
 
     std::printf("\n%-52s %10s %6s\n", "added peak RSS, loupe at 60 points of 48 MP", "MB", "goal");
-    for (const auto& [what, path] : {std::pair{"48 MP JPEG", jpeg48}, std::pair{"48 MP 8-bit PNG", png48},
+    for (const auto& [what, path] : {std::pair{"48 MP JPEG", jpeg48}, std::pair{"48 MP progressive JPEG", progressive48},
+                                     std::pair{"48 MP 8-bit PNG", png48},
                                      std::pair{"48 MP TIFF, tiles", tiff48}}) {
         const double mb = AddedPeakMbInChild("--walk", path);
         std::printf("%-52s %10.1f %6d %s\n", what, mb, 64, mb >= 0 && mb <= 64 ? "met" : "MISSED");

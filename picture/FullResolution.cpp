@@ -115,9 +115,14 @@ QImage FullResolutionPicture::region(const QRect& wanted, const ReadControl& con
     try {
         const QRect fetch = fetchArea(area, missing);
         const QRect stored = storedRect(fetch, m_source->storedSize, m_source->orientation);
-        const PixelImage pixels = m_source->decode(stored, context);
+        // What is kept and what the decode holds at once stay within the cap:
+        // the decoder's own memory, then its pixels and their conversion.
+        const qint64 pixelBytes = qint64(fetch.width()) * fetch.height() * 3;
+        m_cache->makeRoom(pixelBytes + std::max(m_source->decodeMemory(stored), pixelBytes), area);
+        // The decoded pixels go as soon as they are converted: a fetch may be large.
+        QImage srgb = toSrgb(upright(m_source->decode(stored, context), m_source->orientation),
+                             m_source->iccProfile, m_source->inks);
         context.checkCancelled();
-        QImage srgb = toSrgb(upright(pixels, m_source->orientation), m_source->iccProfile, m_source->inks);
         if (srgb.isNull())
             throw std::bad_alloc();
         {

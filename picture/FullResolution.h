@@ -51,7 +51,7 @@ public:
     // Where every decode costs a pass over the whole file (progressive JPEG,
     // interlaced PNG), a missing part is decoded with this much around it,
     // or the whole picture when that is no larger than WholeBytes.
-    static constexpr int PassSide = 2048;
+    static constexpr int PassSide = 1536;
 
     // Opens a file (a regular file only) or a picture in memory, reading its
     // header (a GIF, BMP, ICO or metafile is decoded whole here). Blocking:

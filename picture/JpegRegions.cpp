@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tintara developers
 #include "JpegRegions.h"
 
+#include "JpegAreaCoefficients.h"
 #include "JpegDecoder.h"
 #include "PictureLimits.h"
 
@@ -81,9 +82,12 @@ public:
         iccProfile = header.iccProfile;
         inks = header.inks;
         m_progressive = jpeg_has_multiple_scans(&decoder.codec);
+        if (m_progressive)
+            m_areaMemory = JpegAreaMemory(decoder.codec);
     }
 
     RegionAccess access() const override { return m_progressive ? RegionAccess::WholePass : RegionAccess::Random; }
+    qint64 decodeMemory(const QRect& area) const override { return m_areaMemory.bytes(area); }
 
     PixelImage decode(const QRect& area, const ReadContext& context) override
     {
@@ -92,6 +96,9 @@ public:
         JpegDecoder decoder(*m_device, context);
         JpegHeader header;
         checkJpegStep(readJpegHeader(decoder, &header), context);
+        // A progressive file's coefficients are all read before any pixel:
+        // only the area's are kept.
+        const JpegAreaCoefficients coefficients(decoder.codec, area);
         PixelImage pixels;
         pixels.size = area.size();
         pixels.channels = outputChannels(decoder.codec.out_color_space);
@@ -103,6 +110,7 @@ public:
 private:
     std::unique_ptr<QIODevice> m_device;
     bool m_progressive = false;
+    JpegAreaMemory m_areaMemory;
 };
 
 } // namespace

@@ -65,7 +65,7 @@ QRect storedRect(const QRect& upright, QSize stored, int orientation)
                  QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
 }
 
-PixelImage upright(const PixelImage& stored, int orientation)
+PixelImage upright(PixelImage stored, int orientation)
 {
     orientation = normalOrientation(orientation);
     if (orientation == 1)

@@ -46,7 +46,8 @@ inline QPoint storedPoint(QPoint p, QSize stored, int orientation)
 // upright picture.
 QRect storedRect(const QRect& upright, QSize stored, int orientation);
 
-// The stored pixels turned and mirrored upright.
-PixelImage upright(const PixelImage& stored, int orientation);
+// The stored pixels turned and mirrored upright (taken as they are when
+// they are upright already).
+PixelImage upright(PixelImage stored, int orientation);
 
 } // namespace tintara

@@ -70,6 +70,18 @@ QImage RegionCache::insert(const QRect& rect, QImage pixels, const QRect& area)
         }
     }
     m_blocks.push_back(block);
+    trimLocked(0, area, block.get());
+    return copyLocked(area);
+}
+
+void RegionCache::makeRoom(qint64 bytes, const QRect& area)
+{
+    const std::lock_guard lock(m_mutex);
+    trimLocked(bytes, area, nullptr);
+}
+
+void RegionCache::trimLocked(qint64 room, const QRect& area, const Block* newest)
+{
     // Blocks whose every tile a newer one took hold nothing any more.
     const QRect served = tileAligned(area);
     std::sort(m_blocks.begin(), m_blocks.end(), [](const auto& a, const auto& b) { return a->lastUse > b->lastUse; });
@@ -79,7 +91,7 @@ QImage RegionCache::insert(const QRect& rect, QImage pixels, const QRect& area)
         if (b->tiles == 0)
             continue;
         const qint64 size = b->image.sizeInBytes();
-        if (b != block && m_bytes + size > m_cap && !b->rect.intersects(served)) {
+        if (b.get() != newest && m_bytes + size + room > m_cap && !b->rect.intersects(served)) {
             drop(b);
             continue;
         }
@@ -87,7 +99,6 @@ QImage RegionCache::insert(const QRect& rect, QImage pixels, const QRect& area)
         kept.push_back(b);
     }
     m_blocks = std::move(kept);
-    return copyLocked(area);
 }
 
 QImage RegionCache::copy(const QRect& area) const

@@ -30,6 +30,10 @@ public:
     // served: its blocks are not let go for this one. Returns the pixels of
     // `area` when all are held now, else a null image.
     QImage insert(const QRect& rect, QImage pixels, const QRect& area);
+    // Lets go of the blocks used least recently until `bytes` more fit under
+    // the cap, except those serving `area`: made before a large decode, so
+    // that what is kept and what is being decoded stay within the cap.
+    void makeRoom(qint64 bytes, const QRect& area);
 
     // The pixels of `area` (inside the picture), or a null image when not all
     // of them are held.
@@ -49,6 +53,9 @@ private:
     QRect tileRect(int tx, int ty) const;     // in pixels, cut to the picture
     QImage copyLocked(const QRect& area) const;
     void drop(const std::shared_ptr<Block>& block);
+    // Keeps the blocks used most recently within the cap less `room`, with
+    // `newest` and those serving `area` in any case.
+    void trimLocked(qint64 room, const QRect& area, const Block* newest);
 
     QSize m_picture;
     qint64 m_cap;

@@ -36,6 +36,12 @@ public:
     // channel, grey, RGB or CMYK, transparency composited over white.
     // Throws PictureError or PictureCancelled; a source stays usable after either.
     virtual PixelImage decode(const QRect& area, const ReadContext& context) = 0;
+    // The memory a decode of `area` holds besides the pixels it returns.
+    virtual qint64 decodeMemory(const QRect& area) const
+    {
+        Q_UNUSED(area);
+        return 0;
+    }
 };
 
 } // namespace tintara

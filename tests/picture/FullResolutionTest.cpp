@@ -18,6 +18,8 @@
 
 #include <atomic>
 #include <cstring>
+#include <fstream>
+#include <string>
 #include <thread>
 
 namespace tintara {
@@ -283,6 +285,42 @@ TEST(FullResolutionTest, TheCacheKeepsToItsCapOnA48MpPhoto)
         EXPECT_LE(picture->statistics().cachedBytes, FullResolutionPicture::CacheBytes);
         EXPECT_FALSE(picture->cachedRegion(place).isNull());
     }
+}
+
+long statusKb(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(field, 0) == 0)
+            return std::stol(line.substr(std::string(field).size()));
+    return -1;
+}
+
+// A progressive JPEG is read whole for every part, but costs the loupe no
+// more memory than a baseline one: the coefficients of 48 MP alone are 144 MB.
+TEST(FullResolutionTest, AProgressive48MpPhotoCostsLittleMemory)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's own bookkeeping outweighs the reader's memory";
+#endif
+    const QByteArray bytes = jpegBytes(8000, 6000, true);
+    std::ofstream("/proc/self/clear_refs") << "5"; // the peak starts from now
+    const long idle = statusKb("VmRSS:");
+    if (statusKb("VmHWM:") > idle + 1024)
+        GTEST_SKIP() << "the peak memory cannot be reset here";
+    {
+        const auto picture = FullResolutionPicture::open(bytes, QStringLiteral("large-progressive.jpg"));
+        // Far enough apart for a pass over the file each, and enough of them
+        // to fill the cache.
+        for (const QPoint point : {QPoint(7900, 5900), QPoint(100, 100), QPoint(4000, 3000), QPoint(100, 5900),
+                                   QPoint(7900, 100), QPoint(2000, 3000), QPoint(6000, 3000)}) {
+            const QImage region = picture->region(QRect(point, QSize(15, 15)));
+            ASSERT_EQ(region.size(), QSize(15, 15));
+            EXPECT_NEAR(region.pixelColor(7, 7).red(), (point.x() + 7) / 32 % 256, 3);
+        }
+    }
+    EXPECT_LE(statusKb("VmHWM:") - idle, 64 * 1024) << "kB added at the peak";
 }
 
 // Stopped by its own progress callback halfway (no timing involved): the read

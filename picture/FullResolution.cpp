@@ -2,9 +2,13 @@
 // SPDX-FileCopyrightText: 2026 The Tintara developers
 #include "FullResolution.h"
 
+#include "HeifReader.h"
+#include "HeifRegions.h"
 #include "IccTransform.h"
 #include "JpegReader.h"
 #include "JpegRegions.h"
+#include "JxlReader.h"
+#include "JxlRegions.h"
 #include "Orientation.h"
 #include "PngReader.h"
 #include "PngRegions.h"
@@ -13,6 +17,8 @@
 #include "RegularFile.h"
 #include "TiffReader.h"
 #include "TiffRegions.h"
+#include "WebpReader.h"
+#include "WebpRegions.h"
 #include "WholeRegions.h"
 
 #include <QBuffer>
@@ -36,6 +42,12 @@ std::unique_ptr<RegionSource> openSource(std::unique_ptr<QIODevice> device, cons
         return openPngRegions(std::move(device), context);
     if (isTiff(head))
         return openTiffRegions(std::move(device), context);
+    if (isHeif(head))
+        return openHeifRegions(std::move(device), context);
+    if (isWebp(head))
+        return openWebpRegions(std::move(device), context);
+    if (isJxl(head))
+        return openJxlRegions(std::move(device), context);
     return openWholeRegions(std::move(device), fileName, context, FullResolutionPicture::WholeBytes);
 }
 

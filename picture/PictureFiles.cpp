@@ -27,11 +27,17 @@ constexpr PictureKind Kinds[] = {
     {"ico", QT_TRANSLATE_NOOP("PictureFiles", "Icons")},
     {"emf", QT_TRANSLATE_NOOP("PictureFiles", "Enhanced Metafiles")},
     {"wmf", QT_TRANSLATE_NOOP("PictureFiles", "Metafiles")},
+    {"heic", QT_TRANSLATE_NOOP("PictureFiles", "HEIF Images")},
+    {"heif", QT_TRANSLATE_NOOP("PictureFiles", "HEIF Images")},
+    {"avif", QT_TRANSLATE_NOOP("PictureFiles", "AVIF Images")},
+    {"webp", QT_TRANSLATE_NOOP("PictureFiles", "WebP Images")},
+    {"jxl", QT_TRANSLATE_NOOP("PictureFiles", "JPEG XL Images")},
     {"rle", nullptr},
     {"jpe", nullptr},
     {"jpa", nullptr},
     {"dib", nullptr},
     {"jfif", nullptr},
+    {"hif", nullptr},
 };
 
 } // namespace

@@ -5,13 +5,16 @@
 #include "RegularFile.h"
 
 #include "Abandonable.h"
+#include "HeifReader.h"
 #include "JpegReader.h"
+#include "JxlReader.h"
 #include "Metafile.h"
 #include "PictureFit.h"
 #include "PngReader.h"
 #include "QtPictureReader.h"
 #include "TiffReader.h"
 #include "ViewRaster.h"
+#include "WebpReader.h"
 
 #include <QFile>
 #include <QPainter>
@@ -70,6 +73,12 @@ QImage readAny(QIODevice& device, const ReadContext& context)
         picture = readPng(device, context);
     else if (isTiff(head))
         picture = readTiff(device, context);
+    else if (isHeif(head))
+        picture = readHeif(device, context);
+    else if (isWebp(head))
+        picture = readWebp(device, context);
+    else if (isJxl(head))
+        picture = readJxl(device, context);
     else
         picture = readWithQt(device, context);
     context.checkCancelled();

@@ -18,6 +18,8 @@ packages=(
   libfontconfig-dev
   # JPEG samples; the picture reader's own JPEG, PNG and TIFF decoding and its colour management
   libjpeg62-turbo-dev zlib1g-dev libpng-dev libtiff-dev liblcms2-dev
+  # phone and web pictures: HEIF (HEIC) and AVIF, WebP, JPEG XL
+  libheif-dev libwebp-dev libjxl-dev
   # metafiles: EMF to SVG, WMF through its SVG device; fixtures written with libEMF and libuemf
   libemf2svg-dev libwmf-dev libemf-dev libuemf-dev
   # the fonts the WMF renderer needs before it draws anything
@@ -43,6 +45,9 @@ packages=(
   # tools, lcms2's jpgicc/tificc with colord's profiles, netpbm's libpng-based pngtopam; exiftool
   # writes the orientation of the fixtures
   libjpeg-turbo-progs libtiff-tools liblcms2-utils colord-data netpbm libimage-exiftool-perl
+  # the encoders and reference decoders of the phone and web pictures: heif-enc and heif-convert,
+  # avifenc and avifdec, cwebp and dwebp, cjxl and djxl
+  libheif-examples libavif-bin webp libjxl-tools
   # the chart generator
   python3
   # references for colours in and out: the real X clipboard, and GIMP's own palettes

@@ -565,6 +565,22 @@ oder einer Tube.</translation>
         <source>All (%1)</source>
         <translation>Alle (%1)</translation>
     </message>
+    <message>
+        <source>HEIF Images</source>
+        <translation>HEIF-Bilder</translation>
+    </message>
+    <message>
+        <source>AVIF Images</source>
+        <translation>AVIF-Bilder</translation>
+    </message>
+    <message>
+        <source>WebP Images</source>
+        <translation>WebP-Bilder</translation>
+    </message>
+    <message>
+        <source>JPEG XL Images</source>
+        <translation>JPEG-XL-Bilder</translation>
+    </message>
 </context>
 <context>
     <name>RecipeText</name>

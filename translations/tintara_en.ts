@@ -517,6 +517,22 @@ in those proportions, with any spoon or tube.</source>
         <source>All (%1)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>HEIF Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AVIF Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WebP Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG XL Images</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RecipeText</name>

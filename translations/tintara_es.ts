@@ -560,6 +560,22 @@ proporciones, con cualquier cuchara o tubo.</translation>
         <source>All (%1)</source>
         <translation>Todos (%1)</translation>
     </message>
+    <message>
+        <source>HEIF Images</source>
+        <translation>Imágenes HEIF</translation>
+    </message>
+    <message>
+        <source>AVIF Images</source>
+        <translation>Imágenes AVIF</translation>
+    </message>
+    <message>
+        <source>WebP Images</source>
+        <translation>Imágenes WebP</translation>
+    </message>
+    <message>
+        <source>JPEG XL Images</source>
+        <translation>Imágenes JPEG XL</translation>
+    </message>
 </context>
 <context>
     <name>RecipeText</name>

@@ -562,6 +562,22 @@ cuillère ou au tube.</translation>
         <source>All (%1)</source>
         <translation>Toutes les images (%1)</translation>
     </message>
+    <message>
+        <source>HEIF Images</source>
+        <translation>Images HEIF</translation>
+    </message>
+    <message>
+        <source>AVIF Images</source>
+        <translation>Images AVIF</translation>
+    </message>
+    <message>
+        <source>WebP Images</source>
+        <translation>Images WebP</translation>
+    </message>
+    <message>
+        <source>JPEG XL Images</source>
+        <translation>Images JPEG XL</translation>
+    </message>
 </context>
 <context>
     <name>RecipeText</name>

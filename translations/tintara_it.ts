@@ -560,6 +560,22 @@ un tubetto qualsiasi.</translation>
         <source>All (%1)</source>
         <translation>Tutte le immagini (%1)</translation>
     </message>
+    <message>
+        <source>HEIF Images</source>
+        <translation>Immagini HEIF</translation>
+    </message>
+    <message>
+        <source>AVIF Images</source>
+        <translation>Immagini AVIF</translation>
+    </message>
+    <message>
+        <source>WebP Images</source>
+        <translation>Immagini WebP</translation>
+    </message>
+    <message>
+        <source>JPEG XL Images</source>
+        <translation>Immagini JPEG XL</translation>
+    </message>
 </context>
 <context>
     <name>RecipeText</name>

@@ -556,6 +556,22 @@ in those proportions, with any spoon or tube.</source>
         <source>All (%1)</source>
         <translation>すべての画像 (%1)</translation>
     </message>
+    <message>
+        <source>HEIF Images</source>
+        <translation>HEIF 画像</translation>
+    </message>
+    <message>
+        <source>AVIF Images</source>
+        <translation>AVIF 画像</translation>
+    </message>
+    <message>
+        <source>WebP Images</source>
+        <translation>WebP 画像</translation>
+    </message>
+    <message>
+        <source>JPEG XL Images</source>
+        <translation>JPEG XL 画像</translation>
+    </message>
 </context>
 <context>
     <name>RecipeText</name>

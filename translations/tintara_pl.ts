@@ -564,6 +564,22 @@ lub tubką.</translation>
         <source>All (%1)</source>
         <translation>Wszystkie (%1)</translation>
     </message>
+    <message>
+        <source>HEIF Images</source>
+        <translation>Obrazy HEIF</translation>
+    </message>
+    <message>
+        <source>AVIF Images</source>
+        <translation>Obrazy AVIF</translation>
+    </message>
+    <message>
+        <source>WebP Images</source>
+        <translation>Obrazy WebP</translation>
+    </message>
+    <message>
+        <source>JPEG XL Images</source>
+        <translation>Obrazy JPEG XL</translation>
+    </message>
 </context>
 <context>
     <name>RecipeText</name>

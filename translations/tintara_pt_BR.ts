@@ -560,6 +560,22 @@ com qualquer colher ou tubo.</translation>
         <source>All (%1)</source>
         <translation>Todas as imagens (%1)</translation>
     </message>
+    <message>
+        <source>HEIF Images</source>
+        <translation>Imagens HEIF</translation>
+    </message>
+    <message>
+        <source>AVIF Images</source>
+        <translation>Imagens AVIF</translation>
+    </message>
+    <message>
+        <source>WebP Images</source>
+        <translation>Imagens WebP</translation>
+    </message>
+    <message>
+        <source>JPEG XL Images</source>
+        <translation>Imagens JPEG XL</translation>
+    </message>
 </context>
 <context>
     <name>RecipeText</name>

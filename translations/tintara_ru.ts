@@ -563,6 +563,22 @@ in those proportions, with any spoon or tube.</source>
         <source>All (%1)</source>
         <translation>Все изображения (%1)</translation>
     </message>
+    <message>
+        <source>HEIF Images</source>
+        <translation>Изображения HEIF</translation>
+    </message>
+    <message>
+        <source>AVIF Images</source>
+        <translation>Изображения AVIF</translation>
+    </message>
+    <message>
+        <source>WebP Images</source>
+        <translation>Изображения WebP</translation>
+    </message>
+    <message>
+        <source>JPEG XL Images</source>
+        <translation>Изображения JPEG XL</translation>
+    </message>
 </context>
 <context>
     <name>RecipeText</name>

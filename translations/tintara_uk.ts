@@ -563,6 +563,22 @@ in those proportions, with any spoon or tube.</source>
         <source>All (%1)</source>
         <translation>Усі зображення (%1)</translation>
     </message>
+    <message>
+        <source>HEIF Images</source>
+        <translation>Зображення HEIF</translation>
+    </message>
+    <message>
+        <source>AVIF Images</source>
+        <translation>Зображення AVIF</translation>
+    </message>
+    <message>
+        <source>WebP Images</source>
+        <translation>Зображення WebP</translation>
+    </message>
+    <message>
+        <source>JPEG XL Images</source>
+        <translation>Зображення JPEG XL</translation>
+    </message>
 </context>
 <context>
     <name>RecipeText</name>

@@ -548,6 +548,22 @@ in those proportions, with any spoon or tube.</source>
         <source>All (%1)</source>
         <translation>所有图片 (%1)</translation>
     </message>
+    <message>
+        <source>HEIF Images</source>
+        <translation>HEIF 图像</translation>
+    </message>
+    <message>
+        <source>AVIF Images</source>
+        <translation>AVIF 图像</translation>
+    </message>
+    <message>
+        <source>WebP Images</source>
+        <translation>WebP 图像</translation>
+    </message>
+    <message>
+        <source>JPEG XL Images</source>
+        <translation>JPEG XL 图像</translation>
+    </message>
 </context>
 <context>
     <name>RecipeText</name>

@@ -134,6 +134,11 @@ HeifDecoded decodeBytes(const QByteArray& bytes, const QString& fileName, QSize 
     const ReadContext context(NoControl, fileName, {});
     if (!boxesFitTheFile(bytes))
         context.fail();
+    // Once, before any decode: reads on several threads would otherwise race
+    // to register libheif's decoders. Never undone: pictures are read to the end.
+    static const bool initialised = heif_init(nullptr).code == heif_error_Ok;
+    if (!initialised)
+        context.fail();
     Context heif(heif_context_alloc());
     if (!heif)
         throw std::bad_alloc();

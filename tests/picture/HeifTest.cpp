@@ -324,6 +324,13 @@ TEST(HeifTest, AStopLeavesTheDecode)
     EXPECT_EQ(unstoppableWorkPool().activeThreadCount(), 0);
 }
 
+QImage ReadBytes(QByteArray bytes)
+{
+    QBuffer device(&bytes);
+    device.open(QIODevice::ReadOnly);
+    return readPicture(device, QStringLiteral("hostile.heic"));
+}
+
 // Offsets of every box of `type` in the file (searched as bytes, the
 // fixtures being small and their names unambiguous).
 std::vector<qsizetype> boxesOf(const QByteArray& file, const char* type)
@@ -359,6 +366,11 @@ TEST(HeifTest, HostileFilesAreRefused)
     const QByteArray heic = fixtureBytes("heif-quadrants.heic");
     const QByteArray avif = fixtureBytes("avif-quadrants.avif");
     const QByteArray grid = fixtureBytes("avif-grid.avif");
+    // Untouched, each is read.
+    for (const QByteArray& intact : {heic, avif, grid}) {
+        EXPECT_NO_THROW(ReadBytes(intact));
+        EXPECT_NO_THROW(FullResolutionPicture::open(intact, QStringLiteral("intact.heic")));
+    }
     struct Case { const char* what; QByteArray bytes; };
     const Case cases[] = {
         {"huge sides", withSides(heic, 1000000, 1000000)},
@@ -383,10 +395,7 @@ TEST(HeifTest, HostileFilesAreRefused)
         const double before = residentMb();
         QElapsedTimer timer;
         timer.start();
-        QByteArray bytes = c.bytes;
-        QBuffer device(&bytes);
-        device.open(QIODevice::ReadOnly);
-        EXPECT_THROW(readPicture(device, QStringLiteral("hostile.heic")), PictureError);
+        EXPECT_THROW(ReadBytes(c.bytes), PictureError);
         EXPECT_THROW(FullResolutionPicture::open(c.bytes, QStringLiteral("hostile.heic")), PictureError);
         EXPECT_LT(residentMb() - before, 64) << "MB held";
         std::printf("%-32s refused in %lld ms\n", c.what, timer.elapsed());

@@ -8,7 +8,8 @@
 # - Display P3 (nclx primaries 12, sRGB transfer; heif-enc 1.15 writes no nclx
 #   for a PNG) and Adobe RGB as an ICC profile (colord's, 18 KB of the file);
 # - 10-bit and 12-bit AVIF and a 10-bit HEIC of a smooth 16-bit gradient;
-# - AVIF and HEIC with alpha; an AVIF grid of 2 x 2 cells;
+# - AVIF and HEIC with alpha; an AVIF grid of 2 x 2 cells and a HEIC grid of
+#   3 x 2 tiles cut to 700 x 370;
 # - a detailed picture of an odd size for reading rectangles at full resolution;
 # - one colour at 48 MP and 12 MP.
 # heif-enc mis-reads palette PNGs: every source is written as an RGB PNG.
@@ -68,6 +69,124 @@ heif-enc -q 95 "$work/alpha.png" -o "$out/heif-alpha.heic" >/dev/null
 # Phones write large pictures as grids of tiles.
 quadrants 512 384 "$work/grid.png"
 avif --yuv 420 --grid 2x2 "$work/grid.png" "$out/avif-grid.avif"
+
+# heif-enc writes no grid: one is put together as phones write theirs, from
+# tiles heif-enc coded one by one (their hvcC and data), into a file of a
+# grid item and its hidden tiles, cut to less than the tiles cover.
+grid_heic() {
+  python3 - "$@" <<'PY'
+import struct, sys
+
+def boxes(data, start, end):
+    at = start
+    while at + 8 <= end:
+        size, kind = struct.unpack('>I4s', data[at:at + 8])
+        header = 8
+        if size == 1:
+            size = struct.unpack('>Q', data[at + 8:at + 16])[0]
+            header = 16
+        elif size == 0:
+            size = end - at
+        yield kind.decode('latin-1'), at, at + header, at + size
+        at += size
+
+def child(data, start, end, kind):
+    for k, at, body, stop in boxes(data, start, end):
+        if k == kind:
+            return at, body, stop
+    raise SystemExit('no ' + kind)
+
+def tile(path):
+    """The hvcC box and the coded data of a one-picture file of heif-enc's."""
+    data = open(path, 'rb').read()
+    _, meta, meta_end = child(data, 0, len(data), 'meta')
+    meta += 4  # a full box
+    _, iprp, iprp_end = child(data, meta, meta_end, 'iprp')
+    _, ipco, ipco_end = child(data, iprp, iprp_end, 'ipco')
+    at, _, stop = child(data, ipco, ipco_end, 'hvcC')
+    hvcc = data[at:stop]
+    _, iloc, _ = child(data, meta, meta_end, 'iloc')
+    version = data[iloc]
+    sizes = data[iloc + 4], data[iloc + 5]
+    offset_size, length_size, base_size = sizes[0] >> 4, sizes[0] & 15, sizes[1] >> 4
+    index_size = sizes[1] & 15 if version in (1, 2) else 0
+    at = iloc + 6
+    count = struct.unpack('>H', data[at:at + 2])[0]
+    at += 2
+    def number(n):
+        nonlocal at
+        value = int.from_bytes(data[at:at + n], 'big') if n else 0
+        at += n
+        return value
+    assert count == 1, 'one item expected'
+    number(2)  # item ID
+    if version in (1, 2):
+        number(2)  # construction method
+    number(2)  # data reference index
+    base = number(base_size)
+    extents = number(2)
+    coded = b''
+    for _ in range(extents):
+        number(index_size)
+        offset = number(offset_size)
+        length = number(length_size)
+        coded += data[base + offset:base + offset + length]
+    return hvcc, coded
+
+def box(kind, body):
+    return struct.pack('>I4s', 8 + len(body), kind.encode()) + body
+
+def full(kind, version, flags, body):
+    return box(kind, struct.pack('>I', (version << 24) | flags) + body)
+
+def main():
+    cols, rows, tile_w, tile_h, width, height, out = sys.argv[1:8]
+    cols, rows, tile_w, tile_h, width, height = map(int, (cols, rows, tile_w, tile_h, width, height))
+    tiles = [tile(p) for p in sys.argv[8:]]
+    assert len(tiles) == cols * rows
+    n = len(tiles)
+    grid_descriptor = struct.pack('>BBBBHH', 0, 0, rows - 1, cols - 1, width, height)
+    infe = [full('infe', 2, 0, struct.pack('>HH4s', 1, 0, b'grid') + b'\0')]
+    infe += [full('infe', 2, 1, struct.pack('>HH4s', 2 + i, 0, b'hvc1') + b'\0') for i in range(n)]
+    ipco = box('ipco', b''.join(h for h, _ in tiles) +
+               full('ispe', 0, 0, struct.pack('>II', tile_w, tile_h)) +
+               full('ispe', 0, 0, struct.pack('>II', width, height)))
+    associations = struct.pack('>HB', 1, 1) + bytes([n + 2])
+    for i in range(n):
+        associations += struct.pack('>HB', 2 + i, 2) + bytes([0x80 | (i + 1), n + 1])
+    ipma = full('ipma', 0, 0, struct.pack('>I', n + 1) + associations)
+    items = [grid_descriptor] + [coded for _, coded in tiles]
+
+    def meta_with(first_offset):
+        iloc = struct.pack('>BBH', 0x44, 0x00, len(items))
+        offset = first_offset
+        for i, item in enumerate(items):
+            iloc += struct.pack('>HHHII', 1 + i, 0, 1, offset, len(item))
+            offset += len(item)
+        return full('meta', 0, 0,
+                    full('hdlr', 0, 0, struct.pack('>I4s12s', 0, b'pict', b'\0' * 12) + b'\0') +
+                    full('pitm', 0, 0, struct.pack('>H', 1)) +
+                    full('iinf', 0, 0, struct.pack('>H', len(infe)) + b''.join(infe)) +
+                    full('iref', 0, 0, box('dimg', struct.pack('>HH', 1, n) +
+                                          b''.join(struct.pack('>H', 2 + i) for i in range(n)))) +
+                    box('iprp', ipco + ipma) +
+                    full('iloc', 0, 0, iloc))
+
+    ftyp = box('ftyp', b'heic' + struct.pack('>I', 0) + b'mif1heic')
+    meta = meta_with(0)
+    meta = meta_with(len(ftyp) + len(meta) + 8)
+    with open(out, 'wb') as f:
+        f.write(ftyp + meta + box('mdat', b''.join(items)))
+
+main()
+PY
+}
+quadrants 700 370 "$work/heic-grid.png"
+convert "$work/heic-grid.png" -background white -extent 768x384 -crop 256x192 +repage "PNG24:$work/tile-%d.png"
+for i in 0 1 2 3 4 5; do
+  heif-enc -q 95 "$work/tile-$i.png" -o "$work/tile-$i.heic" >/dev/null
+done
+grid_heic 3 2 256 192 700 370 "$out/heif-grid.heic" "$work"/tile-{0,1,2,3,4,5}.heic
 
 convert -seed 7 -size 203x151 plasma:fractal -depth 8 "PNG24:$work/detail.png"
 heif-enc -q 60 "$work/detail.png" -o "$out/heif-detail.heic" >/dev/null

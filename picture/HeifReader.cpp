@@ -40,7 +40,8 @@ QSize handleSize(const heif_image_handle* handle)
 }
 
 // A thumbnail stands in only when it shows the whole picture (its sides in
-// the picture's proportion, to a pixel) and is no smaller than the target.
+// the picture's proportion, within 1%: encoders round them to even numbers)
+// and is no smaller than the target.
 Handle fittingThumbnail(heif_image_handle* primary, QSize full, QSize target)
 {
     if (target.isEmpty())
@@ -58,7 +59,7 @@ Handle fittingThumbnail(heif_image_handle* primary, QSize full, QSize target)
         const QSize size = handleSize(raw);
         const bool large = size.width() >= target.width() && size.height() >= target.height();
         const double across = double(full.width()) * size.height() / full.height();
-        const bool proportional = std::abs(across - size.width()) <= 1.0 && size.width() <= full.width() &&
+        const bool proportional = std::abs(across - size.width()) <= std::max(1.0, size.width() / 100.0) && size.width() <= full.width() &&
                                   size.height() <= full.height();
         if (large && proportional && heif_image_handle_has_alpha_channel(raw) ==
                                          heif_image_handle_has_alpha_channel(primary))

@@ -6,9 +6,10 @@
 #   as HEIC (heif-enc) and AVIF (avifenc, 4:2:0 and lossless 4:4:4);
 # - AVIFs turned and mirrored by their irot and imir boxes (avifenc);
 # - Display P3 (nclx primaries 12, sRGB transfer; heif-enc 1.15 writes no nclx
-#   for a PNG) and Adobe RGB as an ICC profile (colord's, 18 KB of the file);
+#   for a PNG), BT.2020 at 10 bits, and Adobe RGB as an ICC profile (colord's,
+#   18 KB of the file); a HEIC with a thumbnail;
 # - 10-bit and 12-bit AVIF and a 10-bit HEIC of a smooth 16-bit gradient;
-# - AVIF and HEIC with alpha; an AVIF grid of 2 x 2 cells and a HEIC grid of
+# - AVIF and HEIC with alpha, an AVIF with premultiplied alpha; an AVIF grid of 2 x 2 cells and a HEIC grid of
 #   3 x 2 tiles cut to 700 x 370;
 # - a detailed picture of an odd size for reading rectangles at full resolution;
 # - one colour at 48 MP and 12 MP.
@@ -53,6 +54,10 @@ avif --cicp 12/13/6 "$work/quadrants.png" "$out/avif-p3.avif"
 convert "$work/quadrants.png" -profile "$profiles/AdobeRGB1998.icc" "PNG24:$work/adobe.png"
 avif --icc "$profiles/AdobeRGB1998.icc" "$work/quadrants.png" "$out/avif-AdobeRGB1998.avif"
 heif-enc -q 95 "$work/adobe.png" -o "$out/heif-AdobeRGB1998.heic" >/dev/null
+avif --depth 10 --cicp 9/14/9 "$work/small.png" "$out/avif-bt2020-10.avif"
+
+# With a thumbnail larger than the view's target (400 x 264, near the picture's proportion).
+heif-enc -q 95 -t 400 "$work/quadrants.png" -o "$out/heif-thumbnail.heic" >/dev/null
 
 # A smooth 16-bit gradient: more than 8 bits of it survive.
 convert -size 301x203 -depth 16 gradient:"rgb(10%,20%,80%)-rgb(90%,70%,15%)" "PNG48:$work/deep.png"
@@ -64,6 +69,7 @@ heif-enc -q 95 -b 10 "$work/deep.png" -o "$out/heif-10.heic" >/dev/null
 convert "$work/small.png" -alpha set -region 150x200+0+0 -channel A -evaluate set 40% +channel \
   "PNG32:$work/alpha.png"
 avif "$work/alpha.png" "$out/avif-alpha.avif"
+avif -p "$work/alpha.png" "$out/avif-alpha-premultiplied.avif"
 heif-enc -q 95 "$work/alpha.png" -o "$out/heif-alpha.heic" >/dev/null
 
 # Phones write large pictures as grids of tiles.

@@ -67,33 +67,45 @@ const QString HeifConvertTo8 = QStringLiteral("heif-convert %1 out.png >/dev/nul
 const QString HeifConvertIcc = QStringLiteral("heif-convert %1 out.png >/dev/null && convert out.png in.tif && "
                                               "tificc -t1 in.tif out.tif >/dev/null && tifftopnm out.tif 2>/dev/null");
 
-// Display P3 as published: the P3 primaries, D65 and the sRGB curve; made
-// here from those numbers, not from the file.
-cmsHPROFILE displayP3()
+// A colour space as published, D65 white: made here from its numbers, not from the file.
+cmsHPROFILE publishedProfile(const cmsCIExyYTRIPLE& primaries, const cmsFloat64Number curve[5])
 {
     const cmsCIExyY white = {0.3127, 0.3290, 1.0};
-    const cmsCIExyYTRIPLE primaries = {{0.680, 0.320, 1.0}, {0.265, 0.690, 1.0}, {0.150, 0.060, 1.0}};
-    const cmsFloat64Number srgb[5] = {2.4, 1 / 1.055, 0.055 / 1.055, 1 / 12.92, 0.04045};
-    cmsToneCurve* curve = cmsBuildParametricToneCurve(nullptr, 4, srgb);
-    cmsToneCurve* curves[3] = {curve, curve, curve};
+    cmsToneCurve* tone = cmsBuildParametricToneCurve(nullptr, 4, curve);
+    cmsToneCurve* curves[3] = {tone, tone, tone};
     cmsHPROFILE profile = cmsCreateRGBProfile(&white, &primaries, curves);
-    cmsFreeToneCurve(curve);
+    cmsFreeToneCurve(tone);
     return profile;
 }
 
-// The reference's pixels converted from Display P3 to sRGB by lcms2, relative colorimetric.
-QImage p3ToSrgb(QImage reference)
+// The reference's pixels converted to sRGB by lcms2, relative colorimetric.
+QImage toSrgbByLcms(QImage reference, cmsHPROFILE from)
 {
-    cmsHPROFILE p3 = displayP3();
     cmsHPROFILE srgb = cmsCreate_sRGBProfile();
     cmsHTRANSFORM transform =
-        cmsCreateTransform(p3, TYPE_RGB_8, srgb, TYPE_RGB_8, INTENT_RELATIVE_COLORIMETRIC, 0);
+        cmsCreateTransform(from, TYPE_RGB_8, srgb, TYPE_RGB_8, INTENT_RELATIVE_COLORIMETRIC, 0);
     for (int y = 0; y < reference.height(); ++y)
         cmsDoTransform(transform, reference.constScanLine(y), reference.scanLine(y), cmsUInt32Number(reference.width()));
     cmsDeleteTransform(transform);
     cmsCloseProfile(srgb);
-    cmsCloseProfile(p3);
+    cmsCloseProfile(from);
     return reference;
+}
+
+// Display P3: the P3 primaries and the sRGB curve.
+QImage p3ToSrgb(QImage reference)
+{
+    const cmsFloat64Number srgbCurve[5] = {2.4, 1 / 1.055, 0.055 / 1.055, 1 / 12.92, 0.04045};
+    return toSrgbByLcms(reference,
+                        publishedProfile({{0.680, 0.320, 1.0}, {0.265, 0.690, 1.0}, {0.150, 0.060, 1.0}}, srgbCurve));
+}
+
+// BT.2020: its primaries, its coded values taken back to light by the inverse of BT.709's curve.
+QImage bt2020ToSrgb(QImage reference)
+{
+    const cmsFloat64Number bt709Curve[5] = {1 / 0.45, 1 / 1.099, 0.099 / 1.099, 1 / 4.5, 0.081};
+    return toSrgbByLcms(reference,
+                        publishedProfile({{0.708, 0.292, 1.0}, {0.170, 0.797, 1.0}, {0.131, 0.046, 1.0}}, bt709Curve));
 }
 
 // A deep picture as heif-convert writes it (16 bits) brought back to its own
@@ -190,6 +202,11 @@ TEST(HeifTest, ViewsLikeTheReferenceDecoders)
                                           "-fill 'rgb(40,60,220)' -draw 'rectangle 0,185 349,369' "
                                           "-fill 'rgb(230,210,40)' -draw 'rectangle 350,185 699,369' ppm:- # %1"), 2},
         {"heif-alpha.heic", HeifConvertOverWhite, 1},
+        // heif-convert 1.15 writes premultiplied colours as they are: avifdec divides them out.
+        {"avif-alpha-premultiplied.avif", QStringLiteral("avifdec %1 out.png >/dev/null && "
+                                                         "convert out.png -background white -flatten ppm:-"), 2},
+        // Shown from its thumbnail: the same as heif-convert's primary picture.
+        {"heif-thumbnail.heic", HeifConvert, 2},
         {"avif-alpha.avif", QStringLiteral("avifdec %1 out.png >/dev/null && "
                                            "convert out.png -background white -flatten ppm:-"), 2},
         // Smooth gradients, enlarged into the view: neighbours differ by a level or so.
@@ -214,9 +231,12 @@ TEST(HeifTest, EveryRotationAndMirrorUpright)
     });
 }
 
-TEST(HeifTest, DisplayP3InSrgbLikeLcms)
+TEST(HeifTest, NclxColourSpacesInSrgbLikeLcms)
 {
     expectViewsMatch({{"avif-p3.avif", Avifdec, 2}}, p3ToSrgb);
+    expectViewsMatch({{"avif-bt2020-10.avif", QStringLiteral("avifdec -d 8 %1 out.png >/dev/null && pngtopnm out.png"),
+                       2}},
+                     bt2020ToSrgb);
 }
 
 // Rectangles like those of the other formats' loupe tests: corners, single

@@ -121,6 +121,27 @@ TEST(WebpTest, ExifOrientationTurnsThePictureUpright)
     EXPECT_EQ(picture->size(), QSize(400, 600));
 }
 
+// A device that cannot seek, as a pipe.
+class StreamBuffer : public QBuffer {
+public:
+    using QBuffer::QBuffer;
+    bool isSequential() const override { return true; }
+};
+
+// A picture that comes as a stream is shown as the same file is.
+TEST(WebpTest, AStreamShowsAsTheFile)
+{
+    for (const char* name : {"webp-alpha.webp", "webp-orientation-6.webp"}) {
+        SCOPED_TRACE(name);
+        QByteArray bytes = fixtureBytes(name);
+        StreamBuffer stream(&bytes);
+        ASSERT_TRUE(stream.open(QIODevice::ReadOnly));
+        QImage view;
+        ASSERT_NO_THROW(view = readPicture(stream, QLatin1String(name)));
+        EXPECT_EQ(view, readPictureFile(fixture(name)));
+    }
+}
+
 // The rectangles read of a W x H picture: the corners (bottom right
 // included), ones across the edges of macroblocks and cache tiles, single
 // pixels at odd and even places, a band, one sticking out of the picture

@@ -5,8 +5,12 @@
 //   24 MP JPEG: at most 1.0 x libjpeg-turbo's own `djpeg -scale 1/8`;
 //   the same JPEG tagged (Adobe RGB profile, EXIF orientation 6): at most
 //     1.1 x the untagged one;
-//   24 MP 8-bit PNG: at most 1.1 x a bare libpng decode of all rows into one
+//   24 MP 8-bit PNG: at most 1.0 x a bare libpng decode of all rows into one
 //     row buffer;
+//   the same photo as WebP, HEIC, AVIF and JPEG XL, made by their own
+//     encoders: at most 1.1 x their own decoders' time for the whole picture
+//     at the smallest scale the library offers: `dwebp -scale` to the view's
+//     size; `heif-convert`, `avifdec` and `djxl` whole, none offering one;
 //   24 MP 16-bit PNG, 48 MP TIFF (striped and tiled): added peak RSS at most
 //     40 MB each;
 //   cancelling a read under way: it ends within 0.2 s.
@@ -20,6 +24,7 @@
 #include "PictureReader.h"
 #include "PngChunks.h"
 #include "Processes.h"
+#include "ReadingPool.h"
 #include "Timing.h"
 #include "UniformTiff.h"
 
@@ -195,7 +200,28 @@ int main(int argc, char** argv)
     compare("tagged (ICC, orientation) / untagged JPEG", runs, [&] { return Open(tagged); },
             [&] { return Open(jpeg); }, 1.1);
     compare("24 MP 8-bit PNG / bare libpng rows", std::max(3, runs / 2), [&] { return Open(png); },
-            [&] { return BareLibpngRows(png); }, 1.1);
+            [&] { return BareLibpngRows(png); }, 1.0);
+
+    std::fprintf(stderr, "encoding the phone and web pictures...\n");
+    const QString webp = file("6000x4000.webp"), heic = file("6000x4000.heic"), avif = file("6000x4000.avif");
+    const QString jxl = file("6000x4000.jxl");
+    const auto quoted = [](const QString& path) { return "'" + path.toStdString() + "'"; };
+    for (const std::string& command :
+         {"cwebp -q 90 " + quoted(jpeg) + " -o " + quoted(webp), "heif-enc -q 90 " + quoted(jpeg) + " -o " + quoted(heic),
+          "avifenc -s 8 " + quoted(jpeg) + " " + quoted(avif),
+          "cjxl --lossless_jpeg=0 -e 3 " + quoted(jpeg) + " " + quoted(jxl)})
+        if (std::system((command + " >/dev/null 2>&1").c_str()) != 0)
+            std::fprintf(stderr, "failed: %s\n", command.c_str());
+    const std::string decoded = quoted(file("decoded.y4m")) + " >/dev/null 2>&1";
+    const int few = std::max(3, runs / 2);
+    compare("24 MP WebP / dwebp -scale 351 234", few, [&] { return Open(webp); },
+            [&] { return CommandSeconds("dwebp -scale 351 234 " + quoted(webp) + " 2>/dev/null"); }, 1.1);
+    compare("24 MP HEIC / heif-convert", few, [&] { return Open(heic); },
+            [&] { return CommandSeconds("heif-convert " + quoted(heic) + " " + decoded); }, 1.1);
+    compare("24 MP AVIF / avifdec", few, [&] { return Open(avif); },
+            [&] { return CommandSeconds("avifdec " + quoted(avif) + " " + decoded); }, 1.1);
+    compare("24 MP JPEG XL / djxl", few, [&] { return Open(jxl); },
+            [&] { return CommandSeconds("djxl " + quoted(jxl) + " >/dev/null 2>&1"); }, 1.1);
 
     std::printf("\n%-44s %10s %6s\n", "added peak RSS when opened", "MB", "goal");
     const auto peak = [](const char* what, const QString& path) {
@@ -247,5 +273,7 @@ int main(int argc, char** argv)
         std::printf("%-28s %9.1f %6d %9.1f %6d %9.1f %6d %s\n", what, 1000 * open, 2000, mb, 256, 1000 * latency, 200,
                     met ? "met" : "MISSED");
     }
+    // The stopped reads of Qt's decoders end by themselves, before the application does.
+    tintara::finishPictureReads();
     return 0;
 }

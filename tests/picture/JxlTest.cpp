@@ -105,9 +105,9 @@ TEST(JxlTest, RectanglesAtFullResolutionLikeDjxl)
 QByteArray codestreamDeclaring(std::uint32_t side)
 {
     std::vector<bool> bits;
-    const auto put = [&bits](std::uint32_t value, int count) {
+    const auto put = [&bits](std::uint64_t value, int count) {
         for (int i = 0; i < count; ++i)
-            bits.push_back((value >> i) & 1);
+            bits.push_back(i < 64 && ((value >> i) & 1));
     };
     put(0, 1);        // not a small size
     put(3, 2);        // the height in 30 bits

@@ -21,6 +21,9 @@ namespace {
 
 // A JPEG XL file is read into memory, as libjxl reads it; larger ones are refused.
 constexpr qint64 MaxJxlBytes = qint64(512) << 20;
+// libjxl holds a whole frame, about 15 bytes a pixel, while it decodes: a
+// file of a few bytes may declare any size, so larger ones are refused.
+constexpr qint64 MaxJxlPixels = qint64(1) << 28;
 // Fed to libjxl a piece at a time: between pieces a stop is seen.
 constexpr std::size_t InputChunk = 64 * 1024;
 
@@ -146,6 +149,8 @@ void decodeJxl(const QByteArray& bytes, const ReadContext& context, const JxlSin
             if (JxlDecoderGetBasicInfo(dec, &info) != JXL_DEC_SUCCESS)
                 context.fail();
             checkDeclaredSize(info.xsize, info.ysize, context);
+            if (qint64(info.xsize) * info.ysize > MaxJxlPixels)
+                context.failTooLarge(PictureLimit::Pixels, MaxJxlPixels);
             header.storedSize = QSize(int(info.xsize), int(info.ysize));
             header.orientation = int(info.orientation);
             header.channels = info.num_color_channels == 1 ? 1 : 3;

@@ -154,6 +154,13 @@ TEST(JxlTest, HostileFilesAreRefused)
         {"a box longer than the file", lyingBox},
         {"only the signature", QByteArray("\xff\x0a", 2)},
     };
+    // What libjxl would make of a size it cannot hold in memory is not asked.
+    try {
+        readBytes(codestreamDeclaring(20000));
+        ADD_FAILURE() << "400 million pixels read";
+    } catch (const PictureError& error) {
+        EXPECT_NE(std::string(error.what()).find("too large"), std::string::npos) << error.what();
+    }
     for (const Hostile& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(isJxl(c.bytes.left(64)));

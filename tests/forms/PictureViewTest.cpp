@@ -195,8 +195,9 @@ TEST_F(PictureViewTest, TheOpenDialogStartsOnAFilterThatShowsEveryKindOfPicture)
     };
     EXPECT_EQ(dialog->filterIndex(), 1);
     EXPECT_TRUE(filters[0].startsWith(QLatin1String("All ")));
-    const char* pictures[] = {"a.gif", "a.png", "a.jpg", "a.jpeg", "A.JPG", "a.bmp", "a.tif", "a.tiff", "a.ico", "a.emf",
-                              "a.wmf"};
+    const char* pictures[] = {"a.gif", "a.png",  "a.jpg",  "a.jpeg", "A.JPG", "a.bmp",  "a.tif",  "a.tiff",
+                              "a.ico", "a.emf",  "a.wmf",  "a.heic", "a.heif", "a.avif", "a.webp", "A.WEBP",
+                              "a.jxl"};
     for (const char* name : pictures)
         EXPECT_TRUE(QDir::match(patternsOf(filters[0]), QString::fromLatin1(name))) << name;
     for (const char* name : {"notes.txt", "swatches.gpl", "archive.gz"})

@@ -4,7 +4,9 @@
 // decoding of the whole picture, cut to the same rectangle: libjpeg's djpeg,
 // libpng (png-reference), libtiff's tiff2rgba, lcms2's jpgicc and tificc,
 // ImageMagick's -auto-orient.
+#include "Fixtures.h"
 #include "FullResolution.h"
+#include "ProcessMemory.h"
 #include "ReferenceDecoding.h"
 #include "RgbCompression.h"
 #include "StreamedPng.h"
@@ -25,12 +27,9 @@
 namespace tintara {
 namespace {
 
-const QString Fixtures = QStringLiteral(TINTARA_FIXTURES);
-
-QString fixture(const char* name)
-{
-    return Fixtures + QLatin1Char('/') + QLatin1String(name);
-}
+using testing_support::Fixtures;
+using testing_support::fixture;
+using testing_support::statusKb;
 
 // The rectangles read of a W x H picture: the corners (bottom right included),
 // ones across the edges of JPEG blocks and cache tiles, single pixels, a
@@ -285,16 +284,6 @@ TEST(FullResolutionTest, TheCacheKeepsToItsCapOnA48MpPhoto)
         EXPECT_LE(picture->statistics().cachedBytes, FullResolutionPicture::CacheBytes);
         EXPECT_FALSE(picture->cachedRegion(place).isNull());
     }
-}
-
-long statusKb(const char* field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(field, 0) == 0)
-            return std::stol(line.substr(std::string(field).size()));
-    return -1;
 }
 
 // A progressive JPEG is read whole for every part, but costs the loupe no

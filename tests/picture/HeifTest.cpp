@@ -3,10 +3,12 @@
 // HEIF (HEIC) and AVIF pictures against the reference decoders: libheif's
 // heif-convert, libavif's avifdec (which leaves irot and imir to the caller:
 // ImageMagick turns its output by what the boxes mean), lcms2 for colour.
+#include "Fixtures.h"
 #include "FullResolution.h"
 #include "HeifReader.h"
 #include "HeifRegions.h"
 #include "PictureReader.h"
+#include "ProcessMemory.h"
 #include "ReadingPool.h"
 #include "ReferenceDecoding.h"
 
@@ -28,29 +30,9 @@
 namespace tintara {
 namespace {
 
-const QString Fixtures = QStringLiteral(TINTARA_FIXTURES);
-
-QString fixture(const char* name)
-{
-    return Fixtures + QLatin1Char('/') + QLatin1String(name);
-}
-
-QByteArray fixtureBytes(const char* name)
-{
-    QFile file(fixture(name));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-    return file.readAll();
-}
-
-double residentMb()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024.0;
-    return -1;
-}
+using testing_support::fixture;
+using testing_support::fixtureBytes;
+using testing_support::residentMb;
 
 const QString HeifConvert = QStringLiteral("heif-convert %1 out.png >/dev/null && pngtopnm out.png");
 const QString Avifdec = QStringLiteral("avifdec %1 out.png >/dev/null && pngtopnm out.png");

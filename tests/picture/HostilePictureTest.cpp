@@ -2,9 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The Tintara developers
 // Pictures made to cost far more than their size: each is read within bounded
 // memory, and a stop takes effect while it is read.
+#include "CountingBuffer.h"
 #include "FullResolution.h"
 #include "PictureReader.h"
 #include "PngChunks.h"
+#include "ProcessMemory.h"
 #include "StopAtFirstReport.h"
 #include "TiffReader.h"
 #include "UniformTiff.h"
@@ -25,16 +27,8 @@
 namespace tintara {
 namespace {
 
-// The resident memory of this process, in MB.
-double ResidentMb()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024.0;
-    return -1;
-}
+using testing_support::CountingBuffer;
+using testing_support::residentMb;
 
 QByteArray Be32(quint32 v)
 {
@@ -93,12 +87,12 @@ TEST(HostilePictureTest, PngTextChunksAreNeitherInflatedNorKept)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QByteArray png = Png(Solid(40, 30, QColor(200, 30, 60)), c.chunks);
-        const double before = ResidentMb();
+        const double before = residentMb();
         double added = -1;
         ReadControl watching;
         watching.progress = [&](double) {
             if (added < 0)
-                added = ResidentMb() - before;
+                added = residentMb() - before;
         };
         const QImage view = ReadBytes(png, watching);
         EXPECT_EQ(view.pixelColor(175, 135), QColor(200, 30, 60));
@@ -166,21 +160,6 @@ TEST(HostilePictureTest, PngExifOrientationIsApplied)
         }
     }
 }
-
-// A device that counts the bytes read from it.
-class CountingBuffer : public QBuffer {
-public:
-    using QBuffer::QBuffer;
-    qint64 bytesRead = 0;
-
-protected:
-    qint64 readData(char* data, qint64 length) override
-    {
-        const qint64 got = QBuffer::readData(data, length);
-        bytesRead += std::max<qint64>(got, 0);
-        return got;
-    }
-};
 
 enum class TiffLayout { OneStrip, Tiles };
 
@@ -250,10 +229,10 @@ TEST(HostilePictureTest, TheWidestTiffReadsWithinItsBands)
     QTemporaryDir folder;
     QByteArray bytes = UniformTiff(folder.filePath(QStringLiteral("wide.tif")), 1u << 20, 64,
                                    COMPRESSION_ADOBE_DEFLATE, TiffLayout::OneStrip);
-    const double before = ResidentMb();
+    const double before = residentMb();
     double most = 0;
     ReadControl watching;
-    watching.progress = [&](double) { most = std::max(most, ResidentMb() - before); };
+    watching.progress = [&](double) { most = std::max(most, residentMb() - before); };
     EXPECT_NO_THROW(ReadBytes(bytes, watching)); // a line too thin to show in the view
     EXPECT_LT(most, 80) << "MB held";
 }

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tintara developers
 // JPEG XL pictures against libjxl's own decoder, djxl, and lcms2's tificc
 // for a tagged one; hostile files refused.
+#include "Fixtures.h"
 #include "FullResolution.h"
 #include "JxlReader.h"
 #include "PictureReader.h"
@@ -22,18 +23,8 @@
 namespace tintara {
 namespace {
 
-const QString Fixtures = QStringLiteral(TINTARA_FIXTURES);
-
-QString fixture(const char* name)
-{
-    return Fixtures + QLatin1Char('/') + QLatin1String(name);
-}
-
-QByteArray fixtureBytes(const char* name)
-{
-    QFile file(fixture(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using testing_support::fixture;
+using testing_support::fixtureBytes;
 
 struct Case {
     const char* fixture;

@@ -5,6 +5,8 @@
 // area averages (pamscale -linear), turned by pamflip, converted to sRGB by
 // lcms2's tificc with the file's own profile, composited over white by
 // ImageMagick. Damaged and hostile files are refused quickly.
+#include "CountingBuffer.h"
+#include "Fixtures.h"
 #include "FullResolution.h"
 #include "PictureReader.h"
 #include "ReferenceDecoding.h"
@@ -26,19 +28,9 @@
 namespace tintara {
 namespace {
 
-const QString Fixtures = QStringLiteral(TINTARA_FIXTURES);
-
-QString fixture(const char* name)
-{
-    return Fixtures + QLatin1Char('/') + QLatin1String(name);
-}
-
-QByteArray fixtureBytes(const char* name)
-{
-    QFile file(fixture(name));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-    return file.readAll();
-}
+using testing_support::fixture;
+using testing_support::fixtureBytes;
+using testing_support::CountingBuffer;
 
 struct Case {
     const char* fixture;
@@ -194,21 +186,6 @@ TEST(WebpTest, RegionsLikeDwebp)
         }
     }
 }
-
-// A device that counts the bytes read from it.
-class CountingBuffer : public QBuffer {
-public:
-    using QBuffer::QBuffer;
-    qint64 bytesRead = 0;
-
-protected:
-    qint64 readData(char* data, qint64 length) override
-    {
-        const qint64 got = QBuffer::readData(data, length);
-        bytesRead += std::max<qint64>(got, 0);
-        return got;
-    }
-};
 
 QImage readBytes(QByteArray bytes, const ReadControl& control = {})
 {

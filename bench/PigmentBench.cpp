@@ -97,7 +97,7 @@ double WorstSolve(const std::vector<Case>& cases, int runs, const char* what)
     for (const Case& c : cases) {
         std::vector<double> times;
         for (int r = 0; r < runs; ++r)
-            times.push_back(Seconds([&] { (void)solvePigmentMix(c.paints, DefaultStrengths, c.target); }));
+            times.push_back(Seconds([&] { (void)solvePigmentMix(plainPaints(c.paints), c.target); }));
         medians.push_back(Median(times));
     }
     const double worst = *std::max_element(medians.begin(), medians.end());
@@ -132,7 +132,7 @@ int main(int argc, char** argv)
         std::tuple<double, int, FourShares> plain;
         const double scan = Seconds([&] { plain = PlainScan(c); });
         std::optional<MixSolution> solved;
-        const double solve = Seconds([&] { solved = solvePigmentMix(c.paints, DefaultStrengths, c.target); });
+        const double solve = Seconds([&] { solved = solvePigmentMix(plainPaints(c.paints), c.target); });
         const bool agree = solved && solved->deltaE == std::get<0>(plain) && solved->shares == std::get<2>(plain);
         same = same && agree;
         std::printf("case %d: plain scan on every core %.2f s, solver %.3f s, ratio %.4f, %s\n", i, scan, solve,

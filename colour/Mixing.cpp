@@ -12,14 +12,22 @@ Colour mixShares(const PaintSet& paints, const FourShares& shares)
         return mixInSlotOrder(paints.colours, shares);
     if (shares == FourShares{})
         return colours::black;
-    return mixPigments(paints.colours, shares, paints.strengths);
+    return PigmentMix(paints.whole())(shares);
 }
 
 std::optional<MixSolution> solveMixture(const PaintSet& paints, Colour target, std::stop_token stop, int threads)
 {
     if (paints.model == MixingModel::Light)
         return solveMix(paints.colours, target, std::move(stop), threads);
-    return solvePigmentMix(paints.colours, paints.strengths, target, std::move(stop), threads);
+    return solvePigmentMix(paints.whole(), target, std::move(stop), threads);
+}
+
+FourPaintsWhole PaintSet::whole() const
+{
+    FourPaintsWhole paints = plainPaints(colours, strengths);
+    for (int k = 0; k < 4; ++k)
+        paints[k].pigment = pigments[k];
+    return paints;
 }
 
 } // namespace tintara

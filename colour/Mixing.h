@@ -19,7 +19,10 @@ struct PaintSet {
     FourPaints colours{};
     FourStrengths strengths = DefaultStrengths;
     MixingModel model = MixingModel::Light;
+    std::array<PigmentPtr, 4> pigments{}; // null for a plain colour
     bool operator==(const PaintSet&) const = default;
+    // The paints whole, as mixing like paint takes them.
+    FourPaintsWhole whole() const;
 };
 
 // The colour the mixed colour shows once the shares are set in slot order.

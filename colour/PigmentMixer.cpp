@@ -2,95 +2,96 @@
 // SPDX-FileCopyrightText: 2026 The Tintara developers
 #include "PigmentMixer.h"
 
-#include "ColourDifference.h"
-#include "Gamut.h"
-
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <tuple>
 
 namespace tintara {
-namespace {
 
-// Dark paints absorb far more than light ones: weighed by their shares alone,
-// a black or a deep blue would swallow every mixture (blue and yellow at
-// equal shares a blue-green, a tenth of black in white a dark grey). Each
-// paint's share counts in proportion to its luminance plus this base, so that
-// blue and yellow give a green and black and white a mid grey, while a black
-// still darkens far more than its share.
-constexpr double LightnessWeightBase = 0.1;
-
-} // namespace
-
-Curve absorptionOf(Colour paint)
+PigmentMix::PigmentMix(const FourPaintsWhole& paints)
 {
-    const Curve reflectance = reflectanceOf(paint);
-    Curve ks{};
-    for (int i = 0; i < BandCount; ++i) {
-        const double r = ReflectanceFloor + (1 - ReflectanceFloor) * reflectance[i];
-        ks[i] = (1 - r) * (1 - r) / (2 * r);
-    }
-    return ks;
-}
-
-Colour colourOfAbsorption(const Curve& absorption)
-{
-    Curve r{};
-    for (int i = 0; i < BandCount; ++i) {
-        const double ks = absorption[i];
-        // 1 + K/S - sqrt((K/S)^2 + 2 K/S), written without its cancellation.
-        r[i] = 1 / (1 + ks + std::sqrt(ks * (ks + 2)));
-    }
-    Rgb linear = linearSrgbOf(r);
-    for (double& v : linear)
-        v = (v - ReflectanceFloor) / (1 - ReflectanceFloor);
-    return colourOfLinear(linear);
-}
-
-PigmentMix::PigmentMix(const FourPaints& paints, const FourStrengths& strengths)
-    : m_paints(paints), m_strengths(strengths)
-{
+    FourPaints colours{};
+    FourStrengths strengths{};
     for (int k = 0; k < 4; ++k) {
-        m_absorptions[k] = absorptionOf(paints[k]);
-        m_weights[k] = strengths[k] * (luminanceOf(paints[k]) + LightnessWeightBase);
+        const Pigment pigment = pigmentOf(paints[k]);
+        m_absorptions[k] = pigment.ks;
+        for (int i = 0; i < BandCount; ++i)
+            m_weights[k][i] = paints[k].strength * pigment.scattering[i];
+        colours[k] = paints[k].colour;
+        strengths[k] = paints[k].strength;
+    }
+    rank(colours, strengths);
+}
+
+FourPaintsWhole plainPaints(const FourPaints& colours, const FourStrengths& strengths)
+{
+    FourPaintsWhole paints{};
+    for (int k = 0; k < 4; ++k)
+        paints[k] = {colours[k], {}, strengths[k], {}};
+    return paints;
+}
+
+PigmentMix::PigmentMix(const FourPaints& colours, const FourStrengths& strengths)
+    : PigmentMix(plainPaints(colours, strengths))
+{
+}
+
+void PigmentMix::rank(const FourPaints& colours, const FourStrengths& strengths)
+{
+    const auto key = [&](int k) {
+        return std::tie(colours[k], strengths[k], m_absorptions[k], m_weights[k]);
+    };
+    for (int k = 0; k < 4; ++k) {
+        m_rank[k] = 0;
+        for (int j = 0; j < 4; ++j)
+            m_rank[k] += key(j) < key(k);
     }
 }
 
-Curve PigmentMix::absorptionFor(const std::array<double, 4>& concentrations) const
+Curve PigmentMix::absorptionFor(const std::array<double, 4>& shares) const
 {
-    // Summed in an order fixed by the paints and their concentrations alone,
-    // not by their slots, so that the same paints in other slots mix to the bit alike.
+    // Summed in an order fixed by the paints and their shares alone, not by
+    // their slots, so that the same paints in other slots mix to the bit alike.
     std::array<int, 4> order{0, 1, 2, 3};
-    const auto key = [&](int k) {
-        return std::tuple(static_cast<std::uint32_t>(m_paints[k]) & 0xFFFFFF, m_strengths[k], concentrations[k]);
-    };
-    std::sort(order.begin(), order.end(), [&](int a, int b) { return key(a) < key(b); });
-    double total = 0;
-    for (int k : order)
-        total += concentrations[k];
+    std::sort(order.begin(), order.end(),
+              [&](int a, int b) { return std::tie(m_rank[a], shares[a]) < std::tie(m_rank[b], shares[b]); });
     Curve ks{};
     for (int i = 0; i < BandCount; ++i) {
-        double sum = 0;
-        for (int k : order)
-            sum += concentrations[k] * m_absorptions[k][i];
-        ks[i] = sum / total;
+        double absorption = 0, scattering = 0;
+        for (int k : order) {
+            const double c = shares[k] * m_weights[k][i];
+            absorption += c * m_absorptions[k][i];
+            scattering += c;
+        }
+        ks[i] = absorption / scattering;
     }
     return ks;
 }
 
-std::array<double, 4> PigmentMix::concentrationsOf(const FourShares& shares) const
+Pigment PigmentMix::mixtureOf(const FourShares& shares) const
 {
-    const bool none = shares[0] == 0 && shares[1] == 0 && shares[2] == 0 && shares[3] == 0;
-    std::array<double, 4> c{};
+    Pigment mixture;
+    std::array<double, 4> amounts{};
+    double total = 0;
     for (int k = 0; k < 4; ++k)
-        c[k] = (none ? 1 : shares[k]) * m_weights[k];
-    return c;
+        total += amounts[k] = shares[k];
+    mixture.ks = absorptionFor(amounts);
+    for (int i = 0; i < BandCount; ++i) {
+        double scattering = 0;
+        for (int k = 0; k < 4; ++k)
+            scattering += amounts[k] * m_weights[k][i];
+        mixture.scattering[i] = scattering / total;
+    }
+    return mixture;
 }
 
 Colour PigmentMix::operator()(const FourShares& shares) const
 {
-    return colourOfAbsorption(absorptionFor(concentrationsOf(shares)));
+    const bool none = shares == FourShares{};
+    std::array<double, 4> amounts{};
+    for (int k = 0; k < 4; ++k)
+        amounts[k] = none ? 1 : shares[k];
+    return colourOfAbsorption(absorptionFor(amounts));
 }
 
 Colour mixPigments(const FourPaints& paints, const FourShares& shares, const FourStrengths& strengths)

@@ -158,8 +158,8 @@ private:
 
 class Search {
 public:
-    Search(const FourPaints& paints, const FourStrengths& strengths, Colour target, std::stop_token stop)
-        : m_mix(paints, strengths), m_target(labFromColour(target)), m_stop(std::move(stop)),
+    Search(const FourPaintsWhole& paints, Colour target, std::stop_token stop)
+        : m_mix(paints), m_target(labFromColour(target)), m_stop(std::move(stop)),
           m_toLinear(curveToLinearSrgb())
     {
     }
@@ -416,32 +416,32 @@ private:
     Spans linearSpans(const Cell& cell) const
     {
         const std::array<Curve, 4>& ks = m_mix.absorptions();
-        const std::array<double, 4>& weights = m_mix.weights();
-        const auto mixture = [&](const std::array<double, 4>& x, Curve& out) {
-            double total = 0;
-            std::array<double, 4> c{};
-            for (int k = 0; k < 4; ++k) {
-                c[k] = x[k] * weights[k];
-                total += c[k];
+        const std::array<Curve, 4>& weights = m_mix.weights();
+        // The mixture's K/S in each band, and its scattering, the total
+        // the K/S is divided by.
+        const auto mixture = [&](const std::array<double, 4>& x, Curve& out, Curve& total) {
+            for (int i = 0; i < BandCount; ++i) {
+                const double c[4] = {x[0] * weights[0][i], x[1] * weights[1][i], x[2] * weights[2][i],
+                                     x[3] * weights[3][i]};
+                total[i] = c[0] + c[1] + c[2] + c[3];
+                out[i] = (c[0] * ks[0][i] + c[1] * ks[1][i] + c[2] * ks[2][i] + c[3] * ks[3][i]) / total[i];
             }
-            for (int i = 0; i < BandCount; ++i)
-                out[i] = (c[0] * ks[0][i] + c[1] * ks[1][i] + c[2] * ks[2][i] + c[3] * ks[3][i]) / total;
-            return total;
         };
 
-        Curve least, most, at;
+        Curve least, most, at, t;
         least.fill(std::numeric_limits<double>::infinity());
         most.fill(-std::numeric_limits<double>::infinity());
-        Span total{std::numeric_limits<double>::infinity(), 0};
+        std::array<Span, BandCount> total;
+        total.fill({std::numeric_limits<double>::infinity(), 0});
         for (int corner = 0; corner < 16; ++corner) {
             if ((corner >> cell.face) & 1)
                 continue; // the face's own share is the same at both ends
             std::array<double, 4> x{};
             for (int k = 0; k < 4; ++k)
                 x[k] = (corner >> k) & 1 ? cell.hi[k] : cell.lo[k];
-            const double t = mixture(x, at);
-            total = {std::min(total.lo, t), std::max(total.hi, t)};
+            mixture(x, at, t);
             for (int i = 0; i < BandCount; ++i) {
+                total[i] = {std::min(total[i].lo, t[i]), std::max(total[i].hi, t[i])};
                 least[i] = std::min(least[i], at[i]);
                 most[i] = std::max(most[i], at[i]);
             }
@@ -462,7 +462,7 @@ private:
         std::array<double, 4> centre{};
         for (int k = 0; k < 4; ++k)
             centre[k] = (cell.lo[k] + cell.hi[k]) / 2.0;
-        mixture(centre, at);
+        mixture(centre, at, t);
         Rgb middle{};
         std::array<Rgb, 4> slopeLo{}, slopeHi{}; // d channel / d coordinate
         for (int i = 0; i < BandCount; ++i) {
@@ -475,8 +475,9 @@ private:
                 if (j == cell.face)
                     continue;
                 // d(K/S) / dx_j = w_j (K/S of paint j - K/S of the mixture) / total concentration
-                const Span top{weights[j] * (ks[j][i] - most[i]), weights[j] * (ks[j][i] - least[i])};
-                const Span dks{top.lo / (top.lo >= 0 ? total.hi : total.lo), top.hi / (top.hi >= 0 ? total.lo : total.hi)};
+                const Span top{weights[j][i] * (ks[j][i] - most[i]), weights[j][i] * (ks[j][i] - least[i])};
+                const Span dks{top.lo / (top.lo >= 0 ? total[i].hi : total[i].lo),
+                               top.hi / (top.hi >= 0 ? total[i].lo : total[i].hi)};
                 const double ends[] = {dr.lo * dks.lo, dr.lo * dks.hi, dr.hi * dks.lo, dr.hi * dks.hi};
                 const Span d{*std::min_element(std::begin(ends), std::end(ends)),
                              *std::max_element(std::begin(ends), std::end(ends))};
@@ -524,13 +525,13 @@ private:
 
 } // namespace
 
-std::optional<MixSolution> solvePigmentMix(const FourPaints& paints, const FourStrengths& strengths, Colour target,
-                                           std::stop_token stop, int threads)
+std::optional<MixSolution> solvePigmentMix(const FourPaintsWhole& paints, Colour target, std::stop_token stop,
+                                           int threads)
 {
     if (threads <= 0)
         threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
     // The mixer and the differences look at the channels alone.
-    std::optional<MixSolution> solution = Search(paints, strengths, target, std::move(stop)).run(threads);
+    std::optional<MixSolution> solution = Search(paints, target, std::move(stop)).run(threads);
     if (solution)
         solution->withinReach = solution->deltaE < FarDifference;
     return solution;

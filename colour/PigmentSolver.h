@@ -17,7 +17,7 @@ namespace tintara {
 // same on any number of threads (0: one per core). Returns nothing once stop
 // is requested. withinReach is false when the nearest mixture is far
 // (FarDifference or more).
-std::optional<MixSolution> solvePigmentMix(const FourPaints& paints, const FourStrengths& strengths, Colour target,
-                                           std::stop_token stop = {}, int threads = 0);
+std::optional<MixSolution> solvePigmentMix(const FourPaintsWhole& paints, Colour target, std::stop_token stop = {},
+                                           int threads = 0);
 
 } // namespace tintara

@@ -54,8 +54,8 @@ int main(int argc, char** argv)
     state.mixer = PaintMixer(paints);
     state.mixing = MixingModel::Paint;
     state.mixed = mixShares(state.paintSet(), {shares[0], shares[1], shares[2], shares[3]});
-    for (Colour& swatch : state.swatches)
-        swatch = fresh();
+    for (Paint& swatch : state.swatches)
+        swatch.colour = fresh();
 
     const std::string text = keptColoursText(state);
     const std::vector<std::string> ours = linesOf(text);

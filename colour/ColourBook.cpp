@@ -3,6 +3,7 @@
 #include "ColourBook.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -24,7 +25,19 @@ ColourBook::ColourBook(std::vector<BookPalette> palettes) : m_palettes(std::move
 
 void ColourBook::restore(ColourBook other)
 {
+    std::vector<BookPalette> fixed(m_palettes.end() - m_fixedCount, m_palettes.end());
+    const int own = other.ownCount();
     m_palettes = std::move(other.m_palettes);
+    m_palettes.resize(std::size_t(own));
+    m_fixedCount = 0;
+    setFixedPalettes(std::move(fixed));
+}
+
+void ColourBook::setFixedPalettes(std::vector<BookPalette> fixed)
+{
+    m_palettes.resize(std::size_t(ownCount()));
+    m_fixedCount = static_cast<int>(fixed.size());
+    std::move(fixed.begin(), fixed.end(), std::back_inserter(m_palettes));
     notify({BookChange::Palettes});
 }
 
@@ -32,7 +45,7 @@ bool ColourBook::canSplice(int palette, int at, int count, std::size_t inserting
 {
     // The history is what was picked, in the order it was: not the user's to
     // edit (and a pick would shift the places an undo step holds).
-    if (palette <= History || palette >= paletteCount() || at < 0 || count < 0)
+    if (palette <= History || palette >= ownCount() || at < 0 || count < 0)
         return false;
     const std::size_t size = m_palettes[std::size_t(palette)].entries.size();
     if (std::size_t(at) + std::size_t(count) > size)
@@ -61,7 +74,7 @@ std::vector<PaletteEntry> ColourBook::splice(int palette, int at, int count, std
 
 void ColourBook::checkOwn(int at, bool inserting) const
 {
-    if (at <= History || at > paletteCount() - (inserting ? 0 : 1))
+    if (at <= History || at > ownCount() - (inserting ? 0 : 1))
         throw std::out_of_range("no such palette in the colour book");
 }
 

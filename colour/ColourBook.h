@@ -31,7 +31,9 @@ struct BookChange {
 };
 
 // The colour book: named palettes, the first of which is the history of
-// picked colours, which is there always and only picks change.
+// picked colours, which is there always and only picks change; after the
+// user's own palettes, fixed ones that come with the program (the measured
+// paints), which nothing changes and nothing keeps.
 // Every change is a splice that gives back what it took, so that a step of
 // undo holds only what changed, never a whole palette of thousands.
 class ColourBook {
@@ -48,9 +50,15 @@ public:
 
     const std::vector<BookPalette>& palettes() const { return m_palettes; }
     int paletteCount() const { return static_cast<int>(m_palettes.size()); }
+    // The history and the user's palettes, which come before the fixed ones.
+    int ownCount() const { return paletteCount() - m_fixedCount; }
+    bool isFixed(int palette) const { return palette >= ownCount(); }
+    // Puts these after the user's palettes, in place of any fixed before.
+    void setFixedPalettes(std::vector<BookPalette> fixed);
     const BookPalette& palette(int index) const { return m_palettes.at(static_cast<std::size_t>(index)); }
     void setObserver(std::function<void(const BookChange&)> observer) { m_observer = std::move(observer); }
-    // Takes the palettes of another book (a kept one); the observer stays and hears of it.
+    // Takes the own palettes of another book (a kept one); the fixed ones and
+    // the observer stay, and it hears of it.
     void restore(ColourBook other);
 
     // Whether the splice fits the palette and its bound; the history takes none.
@@ -74,6 +82,7 @@ private:
     void notify(const BookChange& change) const;
 
     std::vector<BookPalette> m_palettes;
+    int m_fixedCount = 0;
     std::function<void(const BookChange&)> m_observer;
 };
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Colour.h"
+#include "Pigment.h"
 
 #include <stdexcept>
 #include <string>
@@ -43,13 +44,10 @@ private:
     PaletteFault m_fault;
 };
 
-// A colour of a palette with the name it goes by there; empty when it has
-// none of its own (GIMP's "Untitled", or the colour's own #RRGGBB).
-struct PaletteEntry {
-    Colour colour = colours::black;
-    std::string name;
-    bool operator==(const PaletteEntry&) const = default;
-};
+// A colour of a palette with the name it goes by there (empty when it has
+// none of its own: GIMP's "Untitled", or the colour's own #RRGGBB), and as a
+// paint its strength and pigment, which no palette file holds.
+using PaletteEntry = Paint;
 
 // The palette's entries, or only its colours, in file order. Throws PaletteFormatError.
 std::vector<PaletteEntry> parsePaletteEntries(std::string_view text);

@@ -30,8 +30,8 @@ std::vector<std::size_t> paletteStarts(std::string_view text)
 std::string keptBookText(const ColourBook& book)
 {
     std::string text;
-    for (const BookPalette& palette : book.palettes())
-        text += gimpPaletteText(palette.name, palette.entries);
+    for (int i = 0; i < book.ownCount(); ++i)
+        text += gimpPaletteText(book.palette(i).name, book.palette(i).entries);
     return text;
 }
 

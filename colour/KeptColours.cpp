@@ -4,10 +4,15 @@
 
 #include "ColourText.h"
 #include "GimpPalette.h"
+#include "MeasuredPaints.h"
+#include "PigmentFit.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <iomanip>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -49,6 +54,35 @@ std::string numberText(double value)
     return std::string(buffer.data(), written.ptr);
 }
 
+// What a paint carries after its colour: its strength, how its pigment was
+// made, and its name, which runs to the end of the line.
+void writeTraits(std::ostream& out, const Paint& paint)
+{
+    out << " strength " << numberText(paint.strength);
+    if (paint.pigment) {
+        const Pigment& pigment = *paint.pigment;
+        if (const std::optional<SwatchCard>& card = pigment.card)
+            out << " tint " << colourWord(card->tint) << ' ' << numberText(card->paintParts) << ':'
+                << numberText(card->whiteParts) << " with " << colourWord(card->white);
+        else if (const std::optional<MeasuredSource>& measured = pigment.measured)
+            out << " measured " << std::quoted(measured->palette) << ' ' << std::quoted(measured->entry);
+        else if (!pigment.ingredients.empty())
+            out << " premix " << pigment.ingredients.size();
+    }
+    if (!paint.name.empty())
+        out << " name " << asOneLine(paint.name);
+    out << '\n';
+}
+
+std::optional<double> numberFromWord(std::string_view word)
+{
+    double value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
 [[noreturn]] void damaged(KeptDamage::Kind kind, std::string key = {}, long long number = 0)
 {
     throw KeptColoursError({kind, std::move(key), number, {}});
@@ -86,18 +120,81 @@ std::string keptColoursText(const WindowState& state)
     comments << "# picked " << colourWord(state.picked) << '\n';
     comments << "# structure " << colourWord(state.structure()) << '\n';
     for (int k = 1; k <= PaintMixer::SlotCount; ++k) {
-        const PaintSlot& paint = state.mixer.slot(k);
-        comments << "# paint " << k << ' ' << colourWord(paint.colour) << " share " << paint.share << " bar "
-                 << colourWord(state.bars[k - 1]) << " strength " << numberText(state.strengths[k - 1]);
-        if (const std::string& name = state.paintNames[k - 1]; !name.empty())
-            comments << " name " << asOneLine(name);
-        comments << '\n';
+        const PaintSlot& slot = state.mixer.slot(k);
+        const Paint& paint = state.paints[k - 1];
+        comments << "# paint " << k << ' ' << colourWord(slot.colour) << " share " << slot.share << " bar "
+                 << colourWord(state.bars[k - 1]);
+        writeTraits(comments, paint);
+        if (paint.pigment)
+            for (const Ingredient& ingredient : paint.pigment->ingredients) {
+                comments << "# ingredient " << k << ' ' << colourWord(ingredient.paint.colour) << " part "
+                         << numberText(ingredient.part);
+                writeTraits(comments, ingredient.paint);
+            }
     }
     comments << "# mixed " << colourWord(state.mixed) << '\n';
     comments << "# mixing " << MixingWords[static_cast<int>(state.mixing)] << '\n';
     // GIMP passes over comments wherever they stand.
     return gimpPaletteText("Tintara", state.swatchEntries()) + comments.str();
 }
+
+namespace {
+
+// The fields writeTraits writes, each optional: files from before strengths
+// have none (a paint of strength 1). A measured paint this program no longer
+// knows stays its plain colour.
+void readTraits(std::istringstream& words, int k, Paint& paint, std::optional<SwatchCard>& card,
+                std::size_t& premixSize, bool ownStrength)
+{
+    std::string word;
+    if (!(words >> word))
+        return;
+    if (word == "strength") {
+        std::string number;
+        words >> number;
+        const std::optional<double> strength = numberFromWord(number);
+        // An ingredient's strength is its own times its premix's.
+        if (!strength || !(*strength > 0) ||
+            (ownStrength && !(*strength >= MinStrength && *strength <= MaxStrength)))
+            damaged(KeptDamage::PaintStrength, {}, k);
+        paint.strength = *strength;
+        if (!(words >> word))
+            return;
+    }
+    if (word == "tint") {
+        SwatchCard read;
+        std::string tint, parts, with, white;
+        words >> tint >> parts >> with >> white;
+        const std::optional<Colour> tintColour = colourFromWord(tint), whiteColour = colourFromWord(white);
+        const std::size_t colon = parts.find(':');
+        const std::optional<double> paintParts = numberFromWord(std::string_view(parts).substr(0, colon));
+        const std::optional<double> whiteParts =
+            colon == std::string::npos ? std::nullopt : numberFromWord(std::string_view(parts).substr(colon + 1));
+        if (!tintColour || !whiteColour || with != "with" || !paintParts || !whiteParts || !(*paintParts > 0) ||
+            !(*whiteParts > 0))
+            damaged(KeptDamage::PaintWrittenWrongly, {}, k);
+        card = SwatchCard{*tintColour, *paintParts, *whiteParts, *whiteColour};
+    } else if (word == "measured") {
+        MeasuredSource source;
+        if (!(words >> std::quoted(source.palette) >> std::quoted(source.entry)))
+            damaged(KeptDamage::PaintWrittenWrongly, {}, k);
+        if (const Paint* measured = findMeasuredPaint(source))
+            paint.pigment = measured->pigment;
+    } else if (word == "premix") {
+        if (!(words >> premixSize) || premixSize == 0)
+            damaged(KeptDamage::PaintWrittenWrongly, {}, k);
+    } else if (word != "name") {
+        damaged(KeptDamage::PaintWrittenWrongly, {}, k);
+    }
+    if (word != "name" && !(words >> word))
+        return;
+    // The name it came with, to the end of the line.
+    if (word != "name")
+        damaged(KeptDamage::PaintWrittenWrongly, {}, k);
+    std::getline(words >> std::ws, paint.name);
+}
+
+} // namespace
 
 WindowState parseKeptColours(std::string_view text)
 {
@@ -111,11 +208,12 @@ WindowState parseKeptColours(std::string_view text)
         damaged(KeptDamage::SwatchCount, {}, static_cast<long long>(swatches.size()));
 
     WindowState state;
-    for (int i = 0; i < SwatchCount; ++i) {
-        state.swatches[i] = swatches[i].colour;
-        state.swatchNames[i] = swatches[i].name;
-    }
+    std::copy(swatches.begin(), swatches.end(), state.swatches.begin());
     std::array<PaintSlot, PaintMixer::SlotCount> paints{};
+    // How the paints' pigments are made again once every line is read.
+    std::array<std::optional<SwatchCard>, PaintMixer::SlotCount> described;
+    std::array<std::size_t, PaintMixer::SlotCount> premixSizes{};
+    std::array<std::vector<Ingredient>, PaintMixer::SlotCount> ingredients;
     // Each line once: picked, structure, mixed and the four paints.
     std::bitset<7> seen;
     std::istringstream lines{std::string(text)};
@@ -154,30 +252,45 @@ WindowState parseKeptColours(std::string_view text)
             const Colour bar = readColour(words, "bar");
             if (shareWord != "share" || barWord != "bar")
                 damaged(KeptDamage::PaintWrittenWrongly, {}, k);
-            // Files from before strengths have none: a paint of strength 1.
-            if (std::string strengthWord; words >> strengthWord) {
-                std::string number;
-                words >> number;
-                double strength = 0;
-                const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), strength);
-                if (strengthWord != "strength" || error != std::errc() || end != number.data() + number.size() ||
-                    !(strength >= MinStrength && strength <= MaxStrength))
-                    damaged(KeptDamage::PaintStrength, {}, k);
-                state.strengths[k - 1] = strength;
-            }
-            // The name it came with, to the end of the line.
-            if (std::string nameWord; words >> nameWord) {
-                if (nameWord != "name")
-                    damaged(KeptDamage::PaintWrittenWrongly, {}, k);
-                std::getline(words >> std::ws, state.paintNames[k - 1]);
-            }
+            Paint& paint = state.paints[k - 1];
+            paint.colour = colour;
+            readTraits(words, k, paint, described[k - 1], premixSizes[k - 1], true);
             paints[k - 1] = {colour, share};
             state.bars[k - 1] = bar;
             seen[2 + k] = true;
+        } else if (key == "ingredient") {
+            const int k = readNumber(words, key, PaintMixer::SlotCount);
+            if (k < 1)
+                damaged(KeptDamage::NoSuchPaint);
+            Ingredient ingredient;
+            ingredient.paint.colour = readColour(words, key);
+            std::string partWord, partNumber;
+            words >> partWord >> partNumber;
+            const std::optional<double> part = numberFromWord(partNumber);
+            if (partWord != "part" || !part || !(*part > 0))
+                damaged(KeptDamage::PaintWrittenWrongly, {}, k);
+            ingredient.part = *part;
+            std::optional<SwatchCard> card;
+            std::size_t inner = 0;
+            readTraits(words, k, ingredient.paint, card, inner, false);
+            if (inner > 0)
+                damaged(KeptDamage::PaintWrittenWrongly, {}, k); // ingredients are never premixes
+            if (card)
+                ingredient.paint.pigment = std::make_shared<Pigment>(describedPigment(ingredient.paint.colour, *card));
+            ingredients[k - 1].push_back(std::move(ingredient));
         }
     }
     if (!seen.all())
         damaged(KeptDamage::Missing);
+    for (int k = 1; k <= PaintMixer::SlotCount; ++k) {
+        Paint& paint = state.paints[k - 1];
+        if (ingredients[k - 1].size() != premixSizes[k - 1])
+            damaged(KeptDamage::PaintWrittenWrongly, {}, k);
+        if (premixSizes[k - 1] > 0)
+            paint.pigment = std::make_shared<Pigment>(premixPigment(std::move(ingredients[k - 1])));
+        else if (described[k - 1])
+            paint.pigment = std::make_shared<Pigment>(describedPigment(paint.colour, *described[k - 1]));
+    }
     state.mixer = PaintMixer(paints);
     return state;
 }

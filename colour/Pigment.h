@@ -70,9 +70,9 @@ using PigmentPtr = std::shared_ptr<const Pigment>;
 // plain colour, its pigment.
 struct Paint {
     Colour colour = colours::black;
-    std::string name;
+    std::string name{};
     double strength = DefaultStrength;
-    PigmentPtr pigment; // null: a plain colour, whose pigment is made from it
+    PigmentPtr pigment{}; // null: a plain colour, whose pigment is made from it
     bool operator==(const Paint& other) const;
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <tuple>
 
 namespace tintara {
@@ -92,6 +93,61 @@ Colour PigmentMix::operator()(const FourShares& shares) const
     for (int k = 0; k < 4; ++k)
         amounts[k] = none ? 1 : shares[k];
     return colourOfAbsorption(absorptionFor(amounts));
+}
+
+namespace {
+
+// Adds a paint's part to the ingredients: a premix's own ingredients in
+// proportion, its strength multiplying theirs; the same paint once.
+void addIngredient(std::vector<Ingredient>& ingredients, const Paint& paint, double part)
+{
+    if (paint.pigment && !paint.pigment->ingredients.empty()) {
+        for (Ingredient inner : paint.pigment->ingredients) {
+            inner.paint.strength *= paint.strength;
+            addIngredient(ingredients, inner.paint, part * inner.part);
+        }
+        return;
+    }
+    for (Ingredient& known : ingredients)
+        if (known.paint == paint) {
+            known.part += part;
+            return;
+        }
+    ingredients.push_back({paint, part});
+}
+
+} // namespace
+
+Paint premixOf(const FourPaintsWhole& paints, const FourShares& shares)
+{
+    auto pigment = std::make_shared<Pigment>(PigmentMix(paints).mixtureOf(shares));
+    const double total = shares[0] + shares[1] + shares[2] + shares[3];
+    for (int k = 0; k < 4; ++k)
+        if (shares[k] > 0)
+            addIngredient(pigment->ingredients, paints[k], shares[k] / total);
+    return {colourOfAbsorption(pigment->ks), {}, DefaultStrength, std::move(pigment)};
+}
+
+Pigment premixPigment(std::vector<Ingredient> ingredients)
+{
+    Pigment premix;
+    Curve absorption{};
+    double total = 0;
+    for (const Ingredient& ingredient : ingredients) {
+        const Pigment pigment = pigmentOf(ingredient.paint);
+        total += ingredient.part;
+        for (int i = 0; i < BandCount; ++i) {
+            const double s = ingredient.part * ingredient.paint.strength * pigment.scattering[i];
+            premix.scattering[i] += s;
+            absorption[i] += s * pigment.ks[i];
+        }
+    }
+    for (int i = 0; i < BandCount; ++i) {
+        premix.ks[i] = absorption[i] / premix.scattering[i];
+        premix.scattering[i] /= total;
+    }
+    premix.ingredients = std::move(ingredients);
+    return premix;
 }
 
 Colour mixPigments(const FourPaints& paints, const FourShares& shares, const FourStrengths& strengths)

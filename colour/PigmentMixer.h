@@ -53,6 +53,15 @@ private:
     std::array<int, 4> m_rank{};
 };
 
+// The mixture of the paints at these shares (not all 0) as a paint of its
+// own, a premix: its K and S are the mixture's, so that mixed again it gives
+// what mixing its paints directly would; its ingredients are the paints
+// that are no premix themselves, each once, with their parts of the whole.
+Paint premixOf(const FourPaintsWhole& paints, const FourShares& shares);
+
+// A premix's pigment made again from its ingredients.
+Pigment premixPigment(std::vector<Ingredient> ingredients);
+
 Colour mixPigments(const FourPaints& paints, const FourShares& shares,
                    const FourStrengths& strengths = DefaultStrengths);
 

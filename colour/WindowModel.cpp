@@ -3,6 +3,7 @@
 #include "WindowModel.h"
 
 #include <algorithm>
+#include <numeric>
 #include <stdexcept>
 
 namespace tintara {
@@ -50,20 +51,20 @@ void checkIndex(int index, int count, const char* what)
         throw std::out_of_range(what);
 }
 
-void drop(WindowState& s, PlaceId place, Colour colour, const std::string& name)
+void drop(WindowState& s, PlaceId place, const Paint& paint)
 {
+    const Colour colour = paint.colour;
     switch (place.kind) {
     case Place::Structure:
         s.channels = {redOf(colour), greenOf(colour), blueOf(colour)};
         break;
     case Place::Swatch:
-        s.swatches.at(place.index) = colour;
-        s.swatchNames.at(place.index) = name;
+        s.swatches.at(place.index) = paint;
         break;
     case Place::Paint:
+        s.paints.at(place.index - 1) = paint;
         s.mixed = shownMixture(s, s.mixer.setPaintColour(place.index, colour));
         s.bars.at(place.index - 1) = colour;
-        s.paintNames.at(place.index - 1) = name;
         break;
     case Place::Strip:
     case Place::Mixed:
@@ -75,15 +76,12 @@ void drop(WindowState& s, PlaceId place, Colour colour, const std::string& name)
 
 PaintSet WindowState::paintSet() const
 {
-    return {paintsOf(mixer), strengths, mixing};
-}
-
-std::vector<PaletteEntry> WindowState::swatchEntries() const
-{
-    std::vector<PaletteEntry> entries;
-    for (int i = 0; i < SwatchCount; ++i)
-        entries.push_back({swatches[i], swatchNames[i]});
-    return entries;
+    PaintSet set{paintsOf(mixer), {}, mixing};
+    for (int k = 0; k < PaintMixer::SlotCount; ++k) {
+        set.strengths[k] = paints[k].strength;
+        set.pigments[k] = paints[k].pigment;
+    }
+    return set;
 }
 
 WindowModel::WindowModel(const WindowState& start) : m_state(start) {}
@@ -115,18 +113,21 @@ void WindowModel::notify(const WindowState& before, bool carryingChanged)
     if (before.mixed != after.mixed)
         change.places.push_back({Place::Mixed});
     for (int i = 0; i < SwatchCount; ++i)
-        if (before.swatches[i] != after.swatches[i] || before.swatchNames[i] != after.swatchNames[i])
+        if (before.swatches[i] != after.swatches[i])
             change.places.push_back({Place::Swatch, i});
+    bool paintsMixDifferently = false;
     for (int k = 1; k <= PaintMixer::SlotCount; ++k) {
-        if (before.mixer.slot(k).colour != after.mixer.slot(k).colour ||
-            before.paintNames[k - 1] != after.paintNames[k - 1])
+        const Paint& was = before.paints[k - 1];
+        const Paint& is = after.paints[k - 1];
+        if (before.mixer.slot(k).colour != after.mixer.slot(k).colour || was != is)
             change.places.push_back({Place::Paint, k});
+        paintsMixDifferently = paintsMixDifferently || was.strength != is.strength || was.pigment != is.pigment;
         change.shares[k - 1] = before.mixer.slot(k).share != after.mixer.slot(k).share;
         change.bars[k - 1] = before.bars[k - 1] != after.bars[k - 1];
     }
     for (int c = 0; c < ChannelCount; ++c)
         change.channels[c] = before.channels[c] != after.channels[c];
-    change.mixing = before.mixing != after.mixing || before.strengths != after.strengths;
+    change.mixing = before.mixing != after.mixing || paintsMixDifferently;
     if (!change.empty())
         m_observer(change);
 }
@@ -137,19 +138,42 @@ Colour WindowModel::colourAt(PlaceId place) const
     case Place::Strip: return m_state.picked;
     case Place::Structure: return m_state.structure();
     case Place::Mixed: return m_state.mixed;
-    case Place::Swatch: return m_state.swatches.at(place.index);
+    case Place::Swatch: return m_state.swatches.at(place.index).colour;
     case Place::Paint: return m_state.mixer.slot(place.index).colour;
     }
     return colours::black;
 }
 
-std::string WindowModel::nameAt(PlaceId place) const
+Paint WindowModel::paintAt(PlaceId place) const
 {
     switch (place.kind) {
-    case Place::Swatch: return m_state.swatchNames.at(place.index);
-    case Place::Paint: return m_state.paintNames.at(place.index - 1);
-    default: return {};
+    case Place::Swatch: return m_state.swatches.at(place.index);
+    case Place::Paint: {
+        Paint paint = m_state.paints.at(place.index - 1);
+        paint.colour = m_state.mixer.slot(place.index).colour; // the mixer's colour is the paint's
+        return paint;
     }
+    case Place::Mixed:
+        if (const FourShares shares = sharesOf(m_state.mixer);
+            m_state.mixing == MixingModel::Paint && shares != FourShares{}) {
+            FourPaintsWhole paints;
+            for (int k = 1; k <= PaintMixer::SlotCount; ++k)
+                paints[k - 1] = paintAt({Place::Paint, k});
+            Paint premix = premixOf(paints, shares);
+            // The colour shown, which the premix alone gives to rounding.
+            premix.colour = m_state.mixed;
+            if (m_premixNamer) {
+                const int common = std::gcd(std::gcd(shares[0], shares[1]), std::gcd(shares[2], shares[3]));
+                premix.name = m_premixNamer({shares[0] / common, shares[1] / common, shares[2] / common,
+                                             shares[3] / common},
+                                            m_state);
+            }
+            return premix;
+        }
+        break;
+    default: break;
+    }
+    return {colourAt(place), {}, DefaultStrength, {}};
 }
 
 void WindowModel::pick(Colour colour)
@@ -195,24 +219,28 @@ void WindowModel::setStrength(int slot, double strength)
 {
     checkIndex(slot - 1, PaintMixer::SlotCount, "paint out of range");
     change([&](WindowState& s) {
-        s.strengths[slot - 1] = std::clamp(strength, MinStrength, MaxStrength);
+        s.paints[slot - 1].strength = std::clamp(strength, MinStrength, MaxStrength);
         if (s.mixing == MixingModel::Paint)
             s.mixed = shownMixture(s, s.mixed);
     });
 }
 
-void WindowModel::dropOn(PlaceId place, Colour colour, const std::string& name)
+void WindowModel::renamePaint(int slot, const std::string& name)
 {
-    change([&](WindowState& s) { drop(s, place, colour, name); });
+    checkIndex(slot - 1, PaintMixer::SlotCount, "paint out of range");
+    change([&](WindowState& s) { s.paints[slot - 1].name = name; });
+}
+
+void WindowModel::dropOn(PlaceId place, const Paint& paint)
+{
+    change([&](WindowState& s) { drop(s, place, paint); });
 }
 
 void WindowModel::loadSwatches(const std::vector<PaletteEntry>& entries)
 {
     change([&](WindowState& s) {
-        for (std::size_t i = 0; i < entries.size() && i < s.swatches.size(); ++i) {
-            s.swatches[i] = entries[i].colour;
-            s.swatchNames[i] = entries[i].name;
-        }
+        for (std::size_t i = 0; i < entries.size() && i < s.swatches.size(); ++i)
+            s.swatches[i] = entries[i];
     });
 }
 
@@ -230,17 +258,17 @@ ClickResult WindowModel::click(PlaceId place)
     const bool wasCarrying = m_carrier.isCarrying();
     const ClickResult result = m_carrier.click(place.kind, colourAt(place));
     if (result.done == Role::Source)
-        m_carriedName = nameAt(place);
+        m_carried = paintAt(place);
     if (result.done == Role::Target)
-        drop(m_state, place, result.colour, m_carriedName);
+        drop(m_state, place, m_carried);
     notify(before, m_carrier.isCarrying() != wasCarrying);
     return result;
 }
 
-void WindowModel::carry(Colour colour, const std::string& name)
+void WindowModel::carry(const Paint& paint)
 {
-    m_carrier.pickUp(colour);
-    m_carriedName = name;
+    m_carrier.pickUp(paint.colour);
+    m_carried = paint;
     notify(m_state, true);
 }
 

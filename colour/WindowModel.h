@@ -34,19 +34,19 @@ struct WindowState {
     PaintMixer mixer;                         // the four paints and shares, with the mixer's caches
     Colour mixed = colours::black;            // the mixed colour as shown: the design's until the first remix
     std::array<Colour, PaintMixer::SlotCount> bars{}; // the share columns' bar colours
-    std::array<Colour, SwatchCount> swatches{};
-    // The names the swatches' and the paints' colours came with from a
-    // palette, carried with them; empty for a colour without a name.
-    std::array<std::string, SwatchCount> swatchNames{};
-    std::array<std::string, PaintMixer::SlotCount> paintNames{};
+    // The swatches and the paints, each with the name it came with from a
+    // palette, its strength and its pigment, carried along with its colour.
+    // The paints' colours are the mixer's, which holds them with their
+    // shares (a paint's own colour field is set with it, but not read).
+    std::array<Paint, SwatchCount> swatches{};
+    std::array<Paint, PaintMixer::SlotCount> paints{};
     MixingModel mixing = MixingModel::Light;
-    FourStrengths strengths = DefaultStrengths; // each paint's tinting strength, for mixing like paint
 
     Colour structure() const { return makeColour(channels[0], channels[1], channels[2]); }
     // The paints as Mix from the paints takes them.
     PaintSet paintSet() const;
-    // The swatches with their names, as a palette holds them.
-    std::vector<PaletteEntry> swatchEntries() const;
+    // The swatches as a palette holds them.
+    std::vector<PaletteEntry> swatchEntries() const { return {swatches.begin(), swatches.end()}; }
     bool operator==(const WindowState&) const = default;
 };
 
@@ -74,10 +74,16 @@ public:
     // Puts a whole state back (undo, redo, a kept state); the carried colour stays.
     void restore(const WindowState& state);
     void setObserver(std::function<void(const ModelChange&)> observer) { m_observer = std::move(observer); }
+    // Words the name of a premix, the mixed colour taken as a paint, from the
+    // paints' parts in lowest terms: the window's language is not ours.
+    using PremixNamer = std::function<std::string(const FourShares& parts, const WindowState& state)>;
+    void setPremixNamer(PremixNamer namer) { m_premixNamer = std::move(namer); }
 
     Colour colourAt(PlaceId place) const;
-    // The name of a swatch's or a paint's colour; empty elsewhere.
-    std::string nameAt(PlaceId place) const;
+    // The colour of a place with what it carries along: a swatch's or a
+    // paint's name, strength and pigment; mixing like paint, the mixed
+    // colour's pigment as a premix of the paints; elsewhere the colour alone.
+    Paint paintAt(PlaceId place) const;
     // Whether carrying can drop a colour onto the place.
     static bool takesColours(PlaceId place) { return rolesOf(place.kind).whenCarrying == Role::Target; }
 
@@ -90,7 +96,7 @@ public:
     void setShares(const std::array<int, PaintMixer::SlotCount>& shares);
     // Puts a colour on a place as a carried colour dropped there would be;
     // places that take no colour stay as they are.
-    void dropOn(PlaceId place, Colour colour, const std::string& name = {});
+    void dropOn(PlaceId place, const Paint& paint);
     // The first swatches take the colours in order, with their names; the others keep theirs.
     void loadSwatches(const std::vector<PaletteEntry>& entries);
     void loadSwatches(const std::vector<Colour>& colours);
@@ -98,15 +104,17 @@ public:
     void setMixingModel(MixingModel mixing);
     // A strength from MinStrength to MaxStrength; it changes the mixture only when mixing like paint.
     void setStrength(int slot, double strength);
+    void renamePaint(int slot, const std::string& name);
 
     // Carrying a colour with two clicks: picking up is no change of the state.
     const ColourCarrier& carrier() const { return m_carrier; }
     ClickResult click(PlaceId place);
     void letGo();
     // Picks up a colour from outside the window's places (the colour book),
-    // with its name, as a click on a place of that colour would.
-    void carry(Colour colour, const std::string& name);
-    const std::string& carriedName() const { return m_carriedName; }
+    // with all it carries, as a click on a place of that colour would.
+    void carry(const Paint& paint);
+    // The colour carried with its name, strength and pigment.
+    const Paint& carried() const { return m_carried; }
 
     // The colour book, kept beside the window's state: its steps of undo are
     // its own splices, and restoring a state leaves it as it is.
@@ -120,9 +128,10 @@ private:
 
     WindowState m_state;
     ColourCarrier m_carrier;
-    std::string m_carriedName; // the name of the colour carried
+    Paint m_carried; // what goes with the carried colour
     ColourBook m_book;
     std::function<void(const ModelChange&)> m_observer;
+    PremixNamer m_premixNamer;
 };
 
 } // namespace tintara

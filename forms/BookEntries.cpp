@@ -58,7 +58,7 @@ void BookEntries::setPreview(const VisionPreview& preview)
 
 bool BookEntries::editable() const
 {
-    return m_palette != ColourBook::History;
+    return m_palette != ColourBook::History && !m_editor.model().book().isFixed(m_palette);
 }
 
 bool BookEntries::insert(int row, const std::vector<PaletteEntry>& added, const QString& text)

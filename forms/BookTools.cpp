@@ -85,7 +85,7 @@ SwatchRow::SwatchRow(ModelEditor& editor, QWidget* parent) : QListWidget(parent)
     setDragDropMode(QAbstractItemView::DragOnly);
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QListWidget::itemActivated, this, guarded([this](QListWidgetItem* item) {
-        m_editor.model().carry(Colour(item->data(ColourRole).toInt()), {});
+        m_editor.model().carry(Paint{Colour(item->data(ColourRole).toInt())});
     }));
     connect(this, &QWidget::customContextMenuRequested, this, guarded([this](QPoint at) {
         QListWidgetItem* item = itemAt(at);
@@ -93,7 +93,7 @@ SwatchRow::SwatchRow(ModelEditor& editor, QWidget* parent) : QListWidget(parent)
             return;
         const auto colour = Colour(item->data(ColourRole).toInt());
         QMenu menu(this);
-        menu.addAction(tr("Carry to the window"), this, guarded([this, colour] { m_editor.model().carry(colour, {}); }));
+        menu.addAction(tr("Carry to the window"), this, guarded([this, colour] { m_editor.model().carry(Paint{colour}); }));
         menu.addAction(tr("Add to the palette"), this, guarded([this, colour] { emit addAsked(colour); }));
         menu.exec(viewport()->mapToGlobal(at));
     }));

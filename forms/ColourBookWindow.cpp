@@ -140,7 +140,7 @@ void ColourBookWindow::createControls()
 
     auto* colourButtons = new QHBoxLayout;
     colourButtons->addWidget(button(tr("Add structure colour"), "addColour", [this] {
-        addColour(m_editor.model().colourAt({Place::Structure}), {});
+        addColour(Paint{m_editor.model().colourAt({Place::Structure})});
     }));
     m_removeColours = button(tr("Remove colours"), "removeColours", [this] { removeSelected(); });
     colourButtons->addWidget(m_removeColours);
@@ -153,7 +153,7 @@ void ColourBookWindow::createControls()
     m_contrast->setObjectName(QStringLiteral("contrast"));
     m_vision = new VisionChoice(this);
     m_vision->setObjectName(QStringLiteral("vision"));
-    const auto add = [this](Colour colour) { addColour(colour, {}); };
+    const auto add = [this](Colour colour) { addColour(Paint{colour}); };
     connect(m_harmonies, &HarmonyRows::addAsked, this, guarded(add));
     connect(m_contrast, &ContrastCheck::addAsked, this, guarded(add));
     connect(m_vision, &VisionChoice::changed, this, guarded([this] {
@@ -203,9 +203,30 @@ void ColourBookWindow::setCurrentPalette(int palette)
     m_palettes->setCurrentRow(palette);
 }
 
+namespace {
+
+// The names of the palettes that come with the program, in the user's language.
+[[maybe_unused]] constexpr const char* FixedPaletteNames[] = {
+    QT_TRANSLATE_NOOP("MeasuredPaints", "Oil paints (measured)"),
+    QT_TRANSLATE_NOOP("MeasuredPaints", "Acrylic paints (measured)"),
+};
+
+} // namespace
+
 QString ColourBookWindow::paletteName(int palette) const
 {
-    return palette == ColourBook::History ? tr("Picked") : QString::fromStdString(m_editor.model().book().palette(palette).name);
+    const ColourBook& book = m_editor.model().book();
+    if (palette == ColourBook::History)
+        return tr("Picked");
+    const std::string& name = book.palette(palette).name;
+    if (book.isFixed(palette))
+        return QCoreApplication::translate("MeasuredPaints", name.c_str());
+    return QString::fromStdString(name);
+}
+
+bool ColourBookWindow::ownPalette(int palette) const
+{
+    return palette != ColourBook::History && !m_editor.model().book().isFixed(palette);
 }
 
 void ColourBookWindow::showChange(const BookChange& change)
@@ -226,14 +247,14 @@ void ColourBookWindow::showPalettes()
     const ColourBook& book = m_editor.model().book();
     while (m_palettes->count() > book.paletteCount())
         delete m_palettes->takeItem(m_palettes->count() - 1);
-    while (m_palettes->count() < book.paletteCount()) {
-        auto* item = new QListWidgetItem(m_palettes);
-        if (m_palettes->count() - 1 != ColourBook::History)
-            item->setFlags(item->flags() | Qt::ItemIsEditable);
+    while (m_palettes->count() < book.paletteCount())
+        new QListWidgetItem(m_palettes);
+    for (int i = 0; i < book.paletteCount(); ++i) {
+        QListWidgetItem* item = m_palettes->item(i);
+        item->setFlags(ownPalette(i) ? item->flags() | Qt::ItemIsEditable : item->flags() & ~Qt::ItemIsEditable);
+        if (item->text() != paletteName(i))
+            item->setText(paletteName(i));
     }
-    for (int i = 0; i < book.paletteCount(); ++i)
-        if (m_palettes->item(i)->text() != paletteName(i))
-            m_palettes->item(i)->setText(paletteName(i));
     const int shown = std::min(current, book.paletteCount() - 1);
     m_palettes->setCurrentRow(shown);
     m_showingPalettes = false;
@@ -247,7 +268,7 @@ void ColourBookWindow::paletteRenamed(QListWidgetItem* item)
         return;
     const int palette = m_palettes->row(item);
     const std::string name = item->text().trimmed().toStdString();
-    if (palette == ColourBook::History || name == m_editor.model().book().palette(palette).name)
+    if (!ownPalette(palette) || name == m_editor.model().book().palette(palette).name)
         return;
     if (name.empty()) {
         showPalettes(); // a palette keeps a name
@@ -258,7 +279,8 @@ void ColourBookWindow::paletteRenamed(QListWidgetItem* item)
 
 int ColourBookWindow::appendPalette(const QString& step, BookPalette palette)
 {
-    const int at = m_editor.model().book().paletteCount();
+    // After the user's own palettes, before those that come with the program.
+    const int at = m_editor.model().book().ownCount();
     if (palette.name.empty())
         palette.name = tr("Palette %1").arg(at).toStdString();
     m_editor.addPalette(step, at, std::move(palette));
@@ -275,7 +297,7 @@ void ColourBookWindow::newPalette()
 void ColourBookWindow::removePalette()
 {
     const int palette = currentPalette();
-    if (palette != ColourBook::History)
+    if (ownPalette(palette))
         m_editor.removePalette(tr("Remove palette"), palette);
 }
 
@@ -322,14 +344,15 @@ void ColourBookWindow::exportPalette()
                     [](const QString& message) { showErrorBox(message); });
 }
 
-void ColourBookWindow::addColour(Colour colour, const std::string& name)
+void ColourBookWindow::addColour(const Paint& paint)
 {
-    if (currentPalette() == ColourBook::History) {
-        // The history takes only picks: the colour starts a palette of its own.
-        appendPalette(tr("New palette"), {{}, {{colour, name}}});
+    if (!ownPalette(currentPalette())) {
+        // The history takes only picks, and the program's palettes nothing:
+        // the colour starts a palette of its own.
+        appendPalette(tr("New palette"), {{}, {paint}});
         return;
     }
-    m_entries->insert(-1, {{colour, name}}, tr("Add a colour to the book"));
+    m_entries->insert(-1, {paint}, tr("Add a colour to the book"));
     m_view->setCurrentIndex(m_entries->index(m_entries->rowCount() - 1));
 }
 
@@ -358,7 +381,7 @@ void ColourBookWindow::carry(int row)
     if (row < 0 || row >= m_entries->rowCount())
         return;
     const PaletteEntry& entry = m_entries->entries()[std::size_t(row)];
-    m_editor.model().carry(entry.colour, entry.name);
+    m_editor.model().carry(entry);
 }
 
 void ColourBookWindow::showEntryMenu(QPoint at)
@@ -370,12 +393,12 @@ void ColourBookWindow::showEntryMenu(QPoint at)
     };
     if (index.isValid()) {
         add(tr("Carry to the window"), [this, index] { carry(index.row()); });
-        if (currentPalette() != ColourBook::History) {
+        if (ownPalette(currentPalette())) {
             add(tr("Rename"), [this, index] { m_view->edit(index); });
             add(tr("Remove"), [this] { removeSelected(); });
         }
     }
-    add(tr("Add structure colour"), [this] { addColour(m_editor.model().colourAt({Place::Structure}), {}); });
+    add(tr("Add structure colour"), [this] { addColour(Paint{m_editor.model().colourAt({Place::Structure})}); });
     menu.exec(m_view->viewport()->mapToGlobal(at));
 }
 
@@ -402,7 +425,7 @@ void ColourBookWindow::selectionChanged()
 
 void ColourBookWindow::updateButtons()
 {
-    const bool own = currentPalette() != ColourBook::History;
+    const bool own = ownPalette(currentPalette());
     m_removePalette->setEnabled(own);
     m_loadIntoSwatches->setEnabled(m_entries->rowCount() > 0);
     m_removeColours->setEnabled(own && m_view->selectionModel()->hasSelection());
@@ -416,13 +439,12 @@ bool ColourBookWindow::eventFilter(QObject* watched, QEvent* event)
         auto* press = static_cast<QMouseEvent*>(event);
         if (press->button() == Qt::LeftButton) {
             runHandler([&] {
-                const Colour colour = *m_editor.model().carrier().carried();
-                const std::string name = m_editor.model().carriedName();
+                const Paint carried = m_editor.model().carried();
                 const QModelIndex index = m_view->indexAt(press->position().toPoint());
-                if (currentPalette() == ColourBook::History)
-                    addColour(colour, name);
+                if (!ownPalette(currentPalette()))
+                    addColour(carried);
                 else
-                    m_entries->insert(index.isValid() ? index.row() : -1, {{colour, name}}, tr("Add a colour to the book"));
+                    m_entries->insert(index.isValid() ? index.row() : -1, {carried}, tr("Add a colour to the book"));
                 m_editor.model().letGo();
             });
             return true;
@@ -435,7 +457,7 @@ bool ColourBookWindow::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if (key->key() == Qt::Key_Insert) {
-            runHandler([this] { addColour(m_editor.model().colourAt({Place::Structure}), {}); });
+            runHandler([this] { addColour(Paint{m_editor.model().colourAt({Place::Structure})}); });
             return true;
         }
     }

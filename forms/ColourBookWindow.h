@@ -48,7 +48,7 @@ public:
     void setCurrentPalette(int palette);
     BookEntries& entries() { return *m_entries; }
     // Adds a colour to the palette shown, or to a new one when the history shows.
-    void addColour(Colour colour, const std::string& name);
+    void addColour(const Paint& paint);
     // Shows a change of the book.
     void showChange(const BookChange& change);
     VisionPreview preview() const;
@@ -77,6 +77,8 @@ private:
     void carry(int row);
     void showEntryMenu(QPoint at);
     QString paletteName(int palette) const;
+    // Neither the history nor a palette that comes with the program: the user's to change.
+    bool ownPalette(int palette) const;
     void updateButtons();
     void selectionChanged();
     Colour selectedColour() const;

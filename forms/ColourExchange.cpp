@@ -145,7 +145,7 @@ bool ColourExchange::eventFilter(QObject* watched, QEvent* event)
 void ColourExchange::dropColourOn(PlaceId place, Colour colour, const QString& how, const std::string& name)
 {
     m_editor.edit(QString(how).arg(m_display.nameOf(place)),
-                  [place, colour, name](WindowModel& model) { model.dropOn(place, colour, name); });
+                  [place, paint = Paint{colour, name}](WindowModel& model) { model.dropOn(place, paint); });
 }
 
 void ColourExchange::showMenu(PlaceId place, QPoint globalPosition)
@@ -179,8 +179,7 @@ void ColourExchange::showMenu(PlaceId place, QPoint globalPosition)
     add(tr("Mix from the paints"), [this, colour] { m_matching.match(colour); });
     m_mixing.addEntries(menu, place);
     menu.addSeparator();
-    const std::string name = m_editor.model().nameAt(place);
-    add(tr("Add to colour book"), [this, colour, name] { emit addToBookAsked(colour, name); });
+    add(tr("Add to colour book"), [this, paint = m_editor.model().paintAt(place)] { emit addToBookAsked(paint); });
     add(tr("Colour book"), [this] { emit bookAsked(); })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     if (place.kind == Place::Strip) {
         menu.addSeparator();
@@ -287,9 +286,9 @@ void ColourExchange::saveSwatchesAsPalette()
 
 void ColourExchange::resetSwatches()
 {
-    const auto& start = startState().swatches;
-    m_editor.edit(tr("Reset swatches"), [colours = std::vector<Colour>(start.begin(), start.end())](
-                                                        WindowModel& model) { model.loadSwatches(colours); });
+    m_editor.edit(tr("Reset swatches"), [start = startState().swatchEntries()](WindowModel& model) {
+        model.loadSwatches(start);
+    });
 }
 
 void ColourExchange::loadPalette()

@@ -46,7 +46,7 @@ public:
 
 signals:
     // From a colour place's menu: the place's colour, with its name, into the colour book.
-    void addToBookAsked(Colour colour, const std::string& name);
+    void addToBookAsked(const tintara::Paint& paint);
     void bookAsked();
 
 protected:

@@ -16,6 +16,7 @@
 #include "HelpDialog.h"
 #include "KeptColoursFile.h"
 #include "MainWindowDesign.h"
+#include "MeasuredPaints.h"
 #include "MixingChoice.h"
 #include "ModelDisplay.h"
 #include "ModelEditor.h"
@@ -23,6 +24,7 @@
 #include "PicturePicking.h"
 #include "QuestionBox.h"
 #include "RawImage.h"
+#include "RecipeText.h"
 #include "RectangleShape.h"
 #include "SampleSaving.h"
 #include "UserScrollBar.h"
@@ -75,10 +77,17 @@ MainWindow::MainWindow(QWidget* parent)
     m_exchange = std::make_unique<ColourExchange>(*m_editor, *m_display, *m_picking, *m_matching, *m_mixing,
                                                   *m_replaceQuestion, this);
     connect(m_exchange.get(), &ColourExchange::addToBookAsked, this,
-            guarded([this](Colour colour, const std::string& name) { showBook().addColour(colour, name); }));
+            guarded([this](const Paint& paint) { showBook().addColour(paint); }));
     connect(m_exchange.get(), &ColourExchange::bookAsked, this, guarded([this] { showBook(); }));
     m_display->showAll();
     m_model.setObserver([this](const ModelChange& change) { m_display->show(change); });
+    // A premix is named after its recipe, in the user's language.
+    m_model.setPremixNamer([](const FourShares& parts, const WindowState& state) {
+        std::array<std::string, 4> given;
+        for (int k = 0; k < PaintMixer::SlotCount; ++k)
+            given[k] = state.paints[k].name;
+        return partsText(parts, paintNames(state.paintSet().colours, given)).toStdString();
+    });
     m_model.book().setObserver([this](const BookChange& change) {
         if (m_book)
             m_book->showChange(change);
@@ -105,6 +114,11 @@ static QString bookPlaceFile(const KeptColoursFile& kept)
 ColourBookWindow& MainWindow::bookWindow()
 {
     if (!m_book) {
+        // The measured paints are fitted when the book is first wanted, not at every start.
+        std::vector<BookPalette> measured;
+        for (const MeasuredPalette& palette : measuredPalettes())
+            measured.push_back({palette.name, palette.paints});
+        m_model.book().setFixedPalettes(std::move(measured));
         m_book = new ColourBookWindow(*m_editor, *m_replaceQuestion, this);
         if (m_kept)
             m_book->restoreGeometry(QSettings(bookPlaceFile(*m_kept), QSettings::IniFormat)
@@ -217,7 +231,7 @@ void MainWindow::create(const ButtonDesign& design)
         case ButtonRole::Palette: m_picking->choosePaletteColour(); break;
         case ButtonRole::SaveStripColour: m_samples->save(m_model.state().picked); break;
         case ButtonRole::Help: showHelp(); break;
-        case ButtonRole::SaveBigSwatchColour: m_samples->save(m_model.state().swatches[0]); break;
+        case ButtonRole::SaveBigSwatchColour: m_samples->save(m_model.state().swatches[0].colour); break;
         }
     }));
     if (design.role == ButtonRole::Open)

@@ -140,7 +140,7 @@ WindowState startState()
                 state.channels = {redOf(panel->colour), greenOf(panel->colour), blueOf(panel->colour)};
                 break;
             case ColourPanelRole::MixedColour: state.mixed = panel->colour; break;
-            case ColourPanelRole::Swatch: state.swatches.at(panel->index) = panel->colour; break;
+            case ColourPanelRole::Swatch: state.swatches.at(panel->index).colour = panel->colour; break;
             }
         } else if (const auto* column = std::get_if<ColumnDesign>(&windowed); column && column->paint) {
             paints.at(column->index - 1) = {column->paint->colour, column->startValue};

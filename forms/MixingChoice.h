@@ -27,10 +27,16 @@ public:
     void addEntries(QMenu& menu, PlaceId place);
     void setModel(MixingModel model);
     void switchModel();
-    // Opens the question for a paint's strength; the answer is one step.
+    // Open the questions for a paint's strength, its name and its swatch
+    // card; each answer is one step.
     void askStrength(int slot);
+    void askName(int slot);
+    void describe(int slot);
 
 private:
+    // The paint's own name, else the window's name of its place.
+    QString paintName(int slot) const;
+
     ModelEditor& m_editor;
     const ModelDisplay& m_display;
     QWidget* m_window;

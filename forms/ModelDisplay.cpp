@@ -11,6 +11,7 @@
 #include "ValueColumnWidget.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QLabel>
 
 namespace tintara {
@@ -36,6 +37,25 @@ QString ModelDisplay::nameOf(PlaceId place) const
     return {};
 }
 
+namespace {
+
+// What a paint is for mixing like paint, and its strength.
+QString paintKindText(const Paint& paint)
+{
+    const char* kind = QT_TRANSLATE_NOOP("ModelDisplay", "plain colour, strength %1");
+    if (const Pigment* pigment = paint.pigment.get()) {
+        if (pigment->card)
+            kind = QT_TRANSLATE_NOOP("ModelDisplay", "described from a swatch card, strength %1");
+        else if (pigment->measured)
+            kind = QT_TRANSLATE_NOOP("ModelDisplay", "measured paint, strength %1");
+        else if (!pigment->ingredients.empty())
+            kind = QT_TRANSLATE_NOOP("ModelDisplay", "premix, strength %1");
+    }
+    return QCoreApplication::translate("ModelDisplay", kind).arg(QLocale().toString(paint.strength));
+}
+
+} // namespace
+
 void ModelDisplay::showPlace(PlaceId place)
 {
     const Colour colour = m_model.colourAt(place);
@@ -51,7 +71,8 @@ void ModelDisplay::showPlace(PlaceId place)
         } else {
             qobject_cast<ColourPanel*>(widget)->setColour(toQColor(colour));
         }
-        const QString name = QString::fromStdString(m_model.nameAt(place));
+        const Paint paint = m_model.paintAt(place);
+        const QString name = QString::fromStdString(paint.name);
         QString spoken = spokenColour(colour);
         if (!name.isEmpty())
             spoken = QCoreApplication::translate("ModelDisplay", "%1, %2").arg(name, spoken);
@@ -62,7 +83,10 @@ void ModelDisplay::showPlace(PlaceId place)
             spoken = QCoreApplication::translate("ModelDisplay", "%1, mixed like paint").arg(spoken);
         widget->setAccessibleDescription(spoken);
         const QString written = QString::fromStdString(hexText(colour) + "  " + cssRgbText(colour));
-        widget->setToolTip(name.isEmpty() ? written : name + QStringLiteral("  ") + written);
+        QString tip = name.isEmpty() ? written : name + QStringLiteral("  ") + written;
+        if (place.kind == Place::Paint)
+            tip += QLatin1Char('\n') + paintKindText(paint);
+        widget->setToolTip(tip);
     }
 }
 

@@ -56,7 +56,8 @@ void PaintMatching::match(Colour target)
     auto search = std::make_unique<Search>();
     Search* started = search.get();
     started->paints = m_editor.model().state().paintSet();
-    started->names = m_editor.model().state().paintNames;
+    for (int k = 0; k < PaintMixer::SlotCount; ++k)
+        started->names[k] = m_editor.model().state().paints[k].name;
     connect(&started->watcher, &QFutureWatcherBase::finished, this, guarded([this, started] { finished(started); }));
     started->watcher.setFuture(QtConcurrent::run(
         [solver = m_solver, paints = started->paints, target, stop = started->stop.get_token()]() -> std::optional<Found> {

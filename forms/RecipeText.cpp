@@ -56,22 +56,27 @@ QString differenceText(double deltaE, bool withinReach)
     return QCoreApplication::translate("RecipeText", "%1: outside what these paints can mix").arg(text);
 }
 
-QString recipeText(const MixRecipe& recipe, const std::array<PaintName, 4>& names, Wording wording)
+QString partsText(const FourShares& parts, const std::array<PaintName, 4>& names, Wording wording)
 {
     const std::array<QString, 4> shown = shownNames(names);
-    QStringList parts;
-    for (const int k : recipeOrder(recipe)) {
+    QStringList said;
+    for (const int k : recipeOrder({parts})) {
         const QString& name = shown[k];
-        const int n = recipe.parts[k];
-        parts << (wording == Wording::Full ? QCoreApplication::translate("RecipeText", "%n part(s) %1", nullptr, n)
-                                           : QCoreApplication::translate("RecipeText", "%n %1", nullptr, n))
-                     .arg(name);
+        const int n = parts[k];
+        said << (wording == Wording::Full ? QCoreApplication::translate("RecipeText", "%n part(s) %1", nullptr, n)
+                                          : QCoreApplication::translate("RecipeText", "%n %1", nullptr, n))
+                    .arg(name);
     }
+    return said.join(QCoreApplication::translate("RecipeText", ", ", "between the paints of a recipe"));
+}
+
+QString recipeText(const MixRecipe& recipe, const std::array<PaintName, 4>& names, Wording wording)
+{
     const QString difference = wording == Wording::Shortest
                                    ? shownDifference(differenceVerdict(recipe.deltaE, recipe.withinReach))
                                    : differenceText(recipe.deltaE, recipe.withinReach);
-    const QString list = parts.join(QCoreApplication::translate("RecipeText", ", ", "between the paints of a recipe"));
-    return QCoreApplication::translate("RecipeText", "%1: %2", "a recipe and how close it comes").arg(list, difference);
+    return QCoreApplication::translate("RecipeText", "%1: %2", "a recipe and how close it comes")
+        .arg(partsText(recipe.parts, names, wording), difference);
 }
 
 } // namespace tintara

@@ -18,6 +18,8 @@ QString differenceText(double deltaE, bool withinReach);
 // "2 parts Yellow, 1 part Blue: ΔE 1.8, hardly visible"; shorter,
 // "2 Yellow, 1 Blue: ΔE 1.8, hardly visible"; shortest, "2 Yellow, 1 Blue: ΔE 1.8".
 enum class Wording { Full, Short, Shortest };
+// The paints and their parts alone: "2 parts Yellow, 1 part Blue", or shorter "2 Yellow, 1 Blue".
+QString partsText(const FourShares& parts, const std::array<PaintName, 4>& names, Wording wording = Wording::Full);
 QString recipeText(const MixRecipe& recipe, const std::array<PaintName, 4>& names, Wording wording = Wording::Full);
 
 } // namespace tintara

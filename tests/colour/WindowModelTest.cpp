@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,7 +27,7 @@ WindowState Start()
     state.mixed = makeColour(207, 158, 143);
     state.bars = {Crimson, colours::yellow, Cornflower, colours::buttonFace};
     for (int i = 0; i < SwatchCount; ++i)
-        state.swatches[i] = makeColour(10 * i, 255 - 10 * i, 7 * i);
+        state.swatches[i].colour = makeColour(10 * i, 255 - 10 * i, 7 * i);
     return state;
 }
 
@@ -50,7 +51,7 @@ using Change = std::function<void(WindowModel&)>;
 
 Change DropOnPaint(int slot, Colour colour)
 {
-    return [=](WindowModel& m) { m.dropOn({Place::Paint, slot}, colour); };
+    return [=](WindowModel& m) { m.dropOn({Place::Paint, slot}, Paint{colour}); };
 }
 Change Share(int slot, int share)
 {
@@ -73,15 +74,15 @@ TEST(WindowModelTest, DropsChangeOnlyThePlacesThatTakeColours)
 {
     WindowModel model(Start());
     const WindowState start = model.state();
-    model.dropOn({Place::Strip}, Teal);
-    model.dropOn({Place::Mixed}, Teal);
+    model.dropOn({Place::Strip}, Paint{Teal});
+    model.dropOn({Place::Mixed}, Paint{Teal});
     EXPECT_EQ(model.state(), start);
 
-    model.dropOn({Place::Swatch, 5}, Teal);
+    model.dropOn({Place::Swatch, 5}, Paint{Teal});
     EXPECT_EQ(model.colourAt({Place::Swatch, 5}), Teal);
-    model.dropOn({Place::Structure}, Teal);
+    model.dropOn({Place::Structure}, Paint{Teal});
     EXPECT_EQ(model.colourAt({Place::Structure}), Teal);
-    model.dropOn({Place::Paint, 2}, Teal);
+    model.dropOn({Place::Paint, 2}, Paint{Teal});
     EXPECT_EQ(model.colourAt({Place::Paint, 2}), Teal);
     EXPECT_EQ(model.state().bars[1], Teal) << "the share column's bar takes the paint's colour";
     PaintMixer fresh = Start().mixer;
@@ -104,7 +105,7 @@ TEST(WindowModelTest, CarryingPicksUpWithoutChangingAndDropsOnce)
 
     model.click({Place::Paint, 4});
     EXPECT_FALSE(model.carrier().isCarrying());
-    EXPECT_EQ(model.colourAt({Place::Paint, 4}), Start().swatches[3]);
+    EXPECT_EQ(model.colourAt({Place::Paint, 4}), Start().swatches[3].colour);
     ASSERT_EQ(heard.size(), 2u);
     EXPECT_TRUE(heard[1].carrying);
     EXPECT_NE(std::find(heard[1].places.begin(), heard[1].places.end(), PlaceId{Place::Paint, 4}),
@@ -121,7 +122,7 @@ TEST(WindowModelTest, LoadingSwatchesFillsTheFirstOnes)
     model.loadSwatches({Teal, Plum});
     EXPECT_EQ(model.colourAt({Place::Swatch, 0}), Teal);
     EXPECT_EQ(model.colourAt({Place::Swatch, 1}), Plum);
-    EXPECT_EQ(model.colourAt({Place::Swatch, 2}), Start().swatches[2]);
+    EXPECT_EQ(model.colourAt({Place::Swatch, 2}), Start().swatches[2].colour);
     model.loadSwatches(std::vector<Colour>(40, Teal));
     EXPECT_EQ(model.colourAt({Place::Swatch, 21}), Teal);
 }
@@ -181,7 +182,7 @@ TEST(WindowModelTest, UndoRestoresTheMixerExactly)
 TEST(WindowModelTest, RestoreTellsWhatChanged)
 {
     WindowModel model(Start());
-    model.dropOn({Place::Swatch, 7}, Teal);
+    model.dropOn({Place::Swatch, 7}, Paint{Teal});
     model.setShare(2, 90);
     ModelChange heard;
     model.setObserver([&](const ModelChange& change) { heard = change; });
@@ -208,7 +209,7 @@ TEST(WindowModelTest, MixingLikePaintRemixesAndSwitchesBackExactly)
     // Every change of a paint remixes like paint.
     model.setShare(2, 80);
     EXPECT_EQ(model.state().mixed, mixPigments(paints, {50, 80, 50, 50}));
-    model.dropOn({Place::Paint, 4}, Teal);
+    model.dropOn({Place::Paint, 4}, Paint{Teal});
     const FourPaints withTeal{Crimson, colours::yellow, Cornflower, Teal};
     EXPECT_EQ(model.state().mixed, mixPigments(withTeal, {50, 80, 50, 50}));
     model.setStrength(1, 4);
@@ -222,7 +223,7 @@ TEST(WindowModelTest, MixingLikePaintRemixesAndSwitchesBackExactly)
     model.setMixingModel(MixingModel::Light);
     WindowModel lightOnly(Start());
     lightOnly.setShare(2, 80);
-    lightOnly.dropOn({Place::Paint, 4}, Teal);
+    lightOnly.dropOn({Place::Paint, 4}, Paint{Teal});
     lightOnly.setShares({0, 0, 0, 0});
     lightOnly.setShares({10, 20, 30, 40});
     EXPECT_EQ(model.state().mixed, lightOnly.state().mixed);
@@ -231,12 +232,12 @@ TEST(WindowModelTest, MixingLikePaintRemixesAndSwitchesBackExactly)
     // A strength changes nothing shown while mixing like light, and stays in range.
     heard = {};
     model.setStrength(3, 50);
-    EXPECT_EQ(model.state().strengths[2], MaxStrength);
+    EXPECT_EQ(model.state().paints[2].strength, MaxStrength);
     EXPECT_EQ(model.state().mixed, lightOnly.state().mixed);
     EXPECT_TRUE(heard.mixing);
-    EXPECT_TRUE(heard.places.empty());
+    EXPECT_EQ(heard.places, (std::vector<PlaceId>{{Place::Paint, 3}})) << "its tooltip says its strength";
     model.setStrength(3, 0);
-    EXPECT_EQ(model.state().strengths[2], MinStrength);
+    EXPECT_EQ(model.state().paints[2].strength, MinStrength);
 }
 
 // A palette's names go with their colours: onto a swatch, carried to a paint, anything else clears them.
@@ -244,34 +245,34 @@ TEST(WindowModelTest, NamesTravelWithTheirColours)
 {
     WindowModel model(Start());
     model.loadSwatches(std::vector<PaletteEntry>{{Teal, "Viridian"}, {Plum, ""}, {Crimson, "Alizarin"}});
-    EXPECT_EQ(model.nameAt({Place::Swatch, 0}), "Viridian");
-    EXPECT_EQ(model.nameAt({Place::Swatch, 2}), "Alizarin");
-    EXPECT_EQ(model.nameAt({Place::Swatch, 1}), "");
+    EXPECT_EQ(model.paintAt({Place::Swatch, 0}).name, "Viridian");
+    EXPECT_EQ(model.paintAt({Place::Swatch, 2}).name, "Alizarin");
+    EXPECT_EQ(model.paintAt({Place::Swatch, 1}).name, "");
 
     ModelChange heard;
     model.setObserver([&](const ModelChange& change) { heard = change; });
     model.click({Place::Swatch, 0});
     model.click({Place::Paint, 2});
-    EXPECT_EQ(model.nameAt({Place::Paint, 2}), "Viridian");
+    EXPECT_EQ(model.paintAt({Place::Paint, 2}).name, "Viridian");
     EXPECT_EQ(model.state().mixer.slot(2).colour, Teal);
     model.click({Place::Swatch, 2});
     model.click({Place::Swatch, 5});
-    EXPECT_EQ(model.nameAt({Place::Swatch, 5}), "Alizarin");
+    EXPECT_EQ(model.paintAt({Place::Swatch, 5}).name, "Alizarin");
 
     // Only the name changes: still a change of the place.
-    model.dropOn({Place::Paint, 2}, Teal, "Phthalo green");
-    EXPECT_EQ(model.nameAt({Place::Paint, 2}), "Phthalo green");
+    model.dropOn({Place::Paint, 2}, Paint{Teal, "Phthalo green"});
+    EXPECT_EQ(model.paintAt({Place::Paint, 2}).name, "Phthalo green");
     EXPECT_NE(std::find(heard.places.begin(), heard.places.end(), PlaceId{Place::Paint, 2}), heard.places.end());
 
     // A colour from the strip, a paste or the start colours has no name.
     model.click({Place::Strip});
     model.click({Place::Paint, 2});
-    EXPECT_EQ(model.nameAt({Place::Paint, 2}), "");
-    model.dropOn({Place::Swatch, 5}, Plum);
-    EXPECT_EQ(model.nameAt({Place::Swatch, 5}), "");
+    EXPECT_EQ(model.paintAt({Place::Paint, 2}).name, "");
+    model.dropOn({Place::Swatch, 5}, Paint{Plum});
+    EXPECT_EQ(model.paintAt({Place::Swatch, 5}).name, "");
     model.loadSwatches(std::vector<Colour>{Plum});
-    EXPECT_EQ(model.nameAt({Place::Swatch, 0}), "");
-    EXPECT_EQ(model.nameAt({Place::Structure}), "");
+    EXPECT_EQ(model.paintAt({Place::Swatch, 0}).name, "");
+    EXPECT_EQ(model.paintAt({Place::Structure}).name, "");
 }
 
 // Every pick goes to the top of the book's history, which no undo takes
@@ -291,13 +292,111 @@ TEST(WindowModelTest, PicksGoToTheBooksHistoryAndBookColoursCarryTheirNames)
 
     ModelChange heard;
     model.setObserver([&](const ModelChange& change) { heard = change; });
-    model.carry(Crimson, "Alizarin");
+    model.carry(Paint{Crimson, "Alizarin"});
     EXPECT_TRUE(heard.carrying);
     EXPECT_EQ(model.state(), start) << "picking up changes nothing";
     model.click({Place::Paint, 3});
     EXPECT_EQ(model.state().mixer.slot(3).colour, Crimson);
-    EXPECT_EQ(model.nameAt({Place::Paint, 3}), "Alizarin");
+    EXPECT_EQ(model.paintAt({Place::Paint, 3}).name, "Alizarin");
     EXPECT_FALSE(model.carrier().isCarrying());
+}
+
+// A paint is one thing: its name, strength and pigment go where its colour goes.
+TEST(WindowModelTest, APaintTravelsWholeWithItsStrengthAndPigment)
+{
+    WindowModel model(Start());
+    model.setMixingModel(MixingModel::Paint);
+    Paint grey = premixOf(plainPaints({colours::black, colours::white, Teal, Plum}), {1, 1, 0, 0});
+    grey.name = "Payne's grey";
+    grey.strength = 2.5;
+    model.dropOn({Place::Swatch, 4}, grey);
+    model.click({Place::Swatch, 4});
+    model.click({Place::Paint, 2});
+    const Paint carried = model.paintAt({Place::Paint, 2});
+    EXPECT_EQ(carried, grey);
+    EXPECT_EQ(carried.pigment, grey.pigment) << "the same pigment, not one made again from the colour";
+    EXPECT_EQ(model.state().mixed,
+              mixShares(PaintSet{{Crimson, grey.colour, Cornflower, colours::white}, {1, 2.5, 1, 1}, MixingModel::Paint,
+                                 {nullptr, grey.pigment, nullptr, nullptr}},
+                        {50, 50, 50, 50}));
+    // A colour from anywhere else is a plain colour of strength 1 again.
+    model.click({Place::Strip});
+    model.click({Place::Paint, 2});
+    EXPECT_EQ(model.paintAt({Place::Paint, 2}), Paint{colours::white});
+    model.renamePaint(3, "Cobalt");
+    EXPECT_EQ(model.paintAt({Place::Paint, 3}), (Paint{Cornflower, "Cobalt"}));
+}
+
+// The mixed colour carried onto a paint is a premix: mixed again, it gives
+// what its paints give mixed at once, however many steps it took.
+TEST(WindowModelTest, APremixMixesAgainAsItsPaintsDo)
+{
+    constexpr Colour Black = colours::black, White = colours::white, Blue = makeColour(20, 40, 160),
+                     Yellow = makeColour(250, 220, 20), Red = makeColour(200, 30, 30);
+    const struct {
+        const char* name;
+        FourPaints paints;
+        std::vector<FourShares> steps; // each premix goes onto paint 1 for the next step
+        FourPaints direct;
+        FourShares directShares;
+    } cases[] = {
+        {"black and white 1:1, then 1:1 with white", {Black, White, Teal, Plum}, {{50, 50, 0, 0}, {50, 50, 0, 0}},
+         {Black, White, Teal, Plum}, {25, 75, 0, 0}},
+        {"blue and yellow, then with white", {Blue, Yellow, White, Plum}, {{40, 40, 0, 0}, {40, 0, 20, 0}},
+         {Blue, Yellow, White, Plum}, {1, 1, 1, 0}},
+        {"three steps", {Black, White, Red, Plum}, {{30, 30, 0, 0}, {40, 0, 40, 0}, {20, 40, 0, 0}},
+         {Black, White, Red, Plum}, {1, 9, 2, 0}},
+    };
+    for (const auto& c : cases) {
+        WindowState start = Start();
+        start.mixer = PaintMixer({{{c.paints[0], 0}, {c.paints[1], 0}, {c.paints[2], 0}, {c.paints[3], 0}}});
+        WindowModel model(start);
+        model.setMixingModel(MixingModel::Paint);
+        FourShares named{};
+        model.setPremixNamer([&](const FourShares& parts, const WindowState&) {
+            named = parts;
+            return std::string("premix");
+        });
+        for (std::size_t step = 0; step < c.steps.size(); ++step) {
+            model.setShares(c.steps[step]);
+            if (step + 1 == c.steps.size())
+                break;
+            model.click({Place::Mixed});
+            model.click({Place::Paint, 1});
+            ASSERT_TRUE(model.paintAt({Place::Paint, 1}).pigment) << c.name;
+            EXPECT_EQ(model.paintAt({Place::Paint, 1}).name, "premix") << c.name;
+        }
+        const Colour again = model.state().mixed;
+        const Colour direct = mixPigments(c.direct, c.directShares);
+        EXPECT_LE(std::abs(redOf(again) - redOf(direct)), 1) << c.name;
+        EXPECT_LE(std::abs(greenOf(again) - greenOf(direct)), 1) << c.name;
+        EXPECT_LE(std::abs(blueOf(again) - blueOf(direct)), 1) << c.name;
+
+        // Kept and read again, the premix is made from its ingredients alike.
+        const WindowState kept = parseKeptColours(keptColoursText(model.state()));
+        EXPECT_EQ(mixShares(kept.paintSet(), c.steps.back()), again) << c.name;
+        EXPECT_EQ(kept.paints[0].pigment->ingredients, model.state().paints[0].pigment->ingredients) << c.name;
+    }
+}
+
+// A premix is named in lowest terms; like light, the mixed colour is a plain colour.
+TEST(WindowModelTest, APremixIsNamedInLowestTermsAndOnlyLikePaint)
+{
+    WindowModel model(Start());
+    FourShares named{};
+    model.setPremixNamer([&](const FourShares& parts, const WindowState&) {
+        named = parts;
+        return std::string("named");
+    });
+    model.setShares({60, 0, 40, 20});
+    EXPECT_FALSE(model.paintAt({Place::Mixed}).pigment) << "mixing like light";
+    model.setMixingModel(MixingModel::Paint);
+    const Paint premix = model.paintAt({Place::Mixed});
+    ASSERT_TRUE(premix.pigment);
+    EXPECT_EQ(named, (FourShares{3, 0, 2, 1}));
+    EXPECT_EQ(premix.name, "named");
+    EXPECT_EQ(premix.colour, model.state().mixed);
+    EXPECT_EQ(premix.pigment->ingredients.size(), 3u) << "a paint of share 0 is no ingredient";
 }
 
 TEST(WindowModelTest, SwitchingAtTheStartShowsTheDesignsColourAgain)
@@ -313,13 +412,13 @@ TEST(KeptColoursTest, KeepsWhatTheUserLeft)
     WindowModel model(Start());
     model.pick(Plum);
     model.setChannel(2, 3);
-    model.dropOn({Place::Paint, 3}, Teal);
+    model.dropOn({Place::Paint, 3}, Paint{Teal});
     model.setShare(1, 0);
-    model.dropOn({Place::Swatch, 21}, Teal);
+    model.dropOn({Place::Swatch, 21}, Paint{Teal});
     model.setStrength(2, 2.75);
     model.setStrength(4, 0.1);
-    model.dropOn({Place::Paint, 1}, Teal, "Cobalt teal  (hue)");
-    model.dropOn({Place::Swatch, 3}, Plum, "Quinacridone\nviolet");
+    model.dropOn({Place::Paint, 1}, Paint{Teal, "Cobalt teal  (hue)"});
+    model.dropOn({Place::Swatch, 3}, Paint{Plum, "Quinacridone\nviolet"});
     model.setMixingModel(MixingModel::Paint);
     const WindowState left = model.state();
 
@@ -328,13 +427,16 @@ TEST(KeptColoursTest, KeepsWhatTheUserLeft)
     EXPECT_EQ(kept.channels, left.channels);
     EXPECT_EQ(kept.mixed, left.mixed);
     EXPECT_EQ(kept.bars, left.bars) << "a colour of the desktop scheme is kept as such";
-    EXPECT_EQ(kept.swatches, left.swatches);
+    for (int i = 0; i < SwatchCount; ++i)
+        EXPECT_EQ(kept.swatches[i].colour, left.swatches[i].colour) << i;
     for (int k = 1; k <= PaintMixer::SlotCount; ++k)
         EXPECT_EQ(kept.mixer.slot(k), left.mixer.slot(k)) << k;
-    EXPECT_EQ(kept.strengths, left.strengths);
+    for (int k = 1; k <= PaintMixer::SlotCount; ++k)
+        EXPECT_EQ(WindowModel(kept).paintAt({Place::Paint, k}), model.paintAt({Place::Paint, k})) << k;
+    EXPECT_EQ(kept.paints[0].name, "Cobalt teal  (hue)");
+    EXPECT_EQ(kept.paints[1].strength, 2.75);
     EXPECT_EQ(kept.mixing, MixingModel::Paint);
-    EXPECT_EQ(kept.paintNames, (std::array<std::string, 4>{"Cobalt teal  (hue)", "", "", ""}));
-    EXPECT_EQ(kept.swatchNames[3], "Quinacridone violet") << "one line of the file";
+    EXPECT_EQ(kept.swatches[3].name, "Quinacridone violet") << "one line of the file";
 }
 
 // A file kept before paints had strengths and the mixing its model.
@@ -346,7 +448,8 @@ TEST(KeptColoursTest, OlderFilesMixLikeLightAtStrengthOne)
     text.erase(text.find("# mixing light\n"), std::string("# mixing light\n").size());
     const WindowState kept = parseKeptColours(text);
     EXPECT_EQ(kept.mixing, MixingModel::Light);
-    EXPECT_EQ(kept.strengths, DefaultStrengths);
+    for (const Paint& paint : kept.paints)
+        EXPECT_EQ(paint.strength, DefaultStrength);
 }
 
 TEST(KeptColoursTest, TheSwatchesAreAGimpPalette)

@@ -191,7 +191,7 @@ TEST_F(ColourBookTest, DropsMoveWithinAPaletteAndBringColoursIn)
 TEST_F(ColourBookTest, ColoursAreCarriedToTheWindowWithTheirNamesAndBack)
 {
     Press("newPalette");
-    book->addColour(makeColour(0, 49, 83), "Prussian blue");
+    book->addColour(Paint{makeColour(0, 49, 83), "Prussian blue"});
     // Enter on an entry picks it up; a click on a paint drops it there, name and all.
     view->setFocus();
     view->setCurrentIndex(view->model()->index(0, 0));
@@ -200,7 +200,7 @@ TEST_F(ColourBookTest, ColoursAreCarriedToTheWindowWithTheirNamesAndBack)
     Click("Panel14");
     EXPECT_FALSE(Carrying());
     EXPECT_EQ(ColourOf("Panel14"), makeColour(0, 49, 83));
-    EXPECT_EQ(form->model().nameAt({Place::Paint, 3}), "Prussian blue");
+    EXPECT_EQ(form->model().paintAt({Place::Paint, 3}).name, "Prussian blue");
 
     // And back: a swatch picked up drops into the palette where it is clicked.
     Click("Panel8");
@@ -216,7 +216,7 @@ TEST_F(ColourBookTest, ColoursAreCarriedToTheWindowWithTheirNamesAndBack)
 TEST_F(ColourBookTest, ColoursAreDraggedToTheWindowsPlaces)
 {
     Press("newPalette");
-    book->addColour(makeColour(0, 49, 83), "Prussian blue");
+    book->addColour(Paint{makeColour(0, 49, 83), "Prussian blue"});
     const std::unique_ptr<QMimeData> data(view->model()->mimeData({view->model()->index(0, 0)}));
     QWidget* paint = Get("Panel12");
     const QPoint at = paint->mapTo(form.get(), paint->rect().center());
@@ -228,7 +228,7 @@ TEST_F(ColourBookTest, ColoursAreDraggedToTheWindowsPlaces)
     QDropEvent drop(QPointF(at), Qt::CopyAction, data.get(), Qt::LeftButton, {});
     QApplication::sendEvent(form.get(), &drop);
     EXPECT_EQ(ColourOf("Panel12"), makeColour(0, 49, 83));
-    EXPECT_EQ(form->model().nameAt({Place::Paint, 2}), "Prussian blue") << "the name travels with the colour";
+    EXPECT_EQ(form->model().paintAt({Place::Paint, 2}).name, "Prussian blue") << "the name travels with the colour";
     Undo();
     EXPECT_EQ(ColourOf("Panel12"), colours::yellow);
 }
@@ -273,8 +273,8 @@ TEST_F(ColourBookTest, APreviewShowsThePictureAsSeenAndPicksTheTrueColour)
 TEST_F(ColourBookTest, TheContrastOfTwoChosenColoursWithTheNearestThatPasses)
 {
     Press("newPalette");
-    book->addColour(makeColour(0x77, 0x77, 0x77), {});
-    book->addColour(colours::white, {});
+    book->addColour(Paint{makeColour(0x77, 0x77, 0x77)});
+    book->addColour(Paint{colours::white});
     auto* tools = book->findChild<QTabWidget*>(QStringLiteral("tools"));
     tools->setCurrentIndex(1);
     view->setCurrentIndex(view->model()->index(0, 0));
@@ -297,8 +297,8 @@ TEST_F(ColourBookTest, PalettesAreExportedAndImportedInTheKindsOtherProgramsRead
 {
     QTemporaryDir folder;
     Press("newPalette");
-    book->addColour(makeColour(0, 49, 83), "Prussian blue");
-    book->addColour(makeColour(227, 66, 52), "Vermilion");
+    book->addColour(Paint{makeColour(0, 49, 83), "Prussian blue"});
+    book->addColour(Paint{makeColour(227, 66, 52), "Vermilion"});
     const std::vector<PaletteEntry> made = Shown();
     for (const char* name : {"paints.ase", "paints.kpl", "paints.soc", "paints.css", "paints"}) {
         SCOPED_TRACE(name);

@@ -103,7 +103,7 @@ TEST_F(ColourExchangeTest, EveryColourPlaceHasItsMenuAndThePictureNone)
         {"Panel8", Copies(makeColour(234, 49, 183)) + QStringList{"Paste colour", "Enter colour\u2026", Mix} + Book +
                        QStringList{"-", "Save swatches as palette\u2026", "Load palette\u2026", "Reset to the start colours"}},
         {"Panel12", Copies(colours::yellow) + QStringList{"Paste colour", "Enter colour\u2026", Mix} + Models +
-                        QStringList{"Paint strength\u2026"} + Book},
+                        QStringList{"Paint strength\u2026", "Describe paint\u2026", "Rename paint\u2026"} + Book},
         {"Panel15", Copies(makeColour(127, 127, 127)) + QStringList{"Paste colour", "Enter colour\u2026", Mix} + Book},
         {"Panel16", Copies(makeColour(207, 158, 143)) + QStringList{Mix} + Models + Book},
         {"Image2", Copies(colours::white) + QStringList{"Enter colour\u2026", Mix} + Book + QStringList{"-", "Pick from screen"}},

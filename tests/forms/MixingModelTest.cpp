@@ -10,7 +10,10 @@
 #include "PaintMatching.h"
 
 #include <QFile>
+#include <QDialog>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QThreadPool>
 
@@ -86,13 +89,24 @@ TEST_F(MixingModelTest, APaintsStrengthIsAskedForOnItsMenu)
     });
     Key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
     WithMenuOf("Panel14", [](QMenu* menu) { Choose(menu, QStringLiteral("Paint strength\u2026")); });
-    QInputDialog* ask = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (ask = form->findChild<QInputDialog*>("paintStrength")) && ask->isVisible(); }));
-    EXPECT_EQ(ask->doubleValue(), 1.0);
-    EXPECT_EQ(ask->doubleMinimum(), MinStrength);
-    EXPECT_EQ(ask->doubleMaximum(), MaxStrength);
-    ask->setDoubleValue(3.5);
-    ask->accept();
+    QDialog* ask = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (ask = form->findChild<QDialog*>("paintStrength")) && ask->isVisible(); }));
+    auto* input = ask->findChild<QLineEdit*>("strength");
+    auto* reason = ask->findChild<QLabel*>("reason");
+    ASSERT_TRUE(input && reason);
+    EXPECT_TRUE(ask->windowTitle().contains(form->findChild<QWidget*>("Panel14")->accessibleName())) << "titled with the paint";
+    EXPECT_EQ(input->text(), QStringLiteral("1"));
+    // Outside the range, or no number: said, and nothing changes.
+    for (const char* typed : {"12", "0.05", "-1", "strong"}) {
+        input->setText(QString::fromLatin1(typed));
+        QTest::keyClick(input, Qt::Key_Return);
+        EXPECT_TRUE(reason->isVisible()) << typed;
+        EXPECT_TRUE(ask->isVisible()) << typed;
+        EXPECT_EQ(ColourOf("Panel16"), mixPigments(StartPaints, {50, 50, 50, 50})) << typed;
+    }
+    input->setText(QStringLiteral("3.5"));
+    QTest::keyClick(input, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->findChild<QDialog*>("paintStrength"); }));
     EXPECT_EQ(ColourOf("Panel16"), mixPigments(StartPaints, {50, 50, 50, 50}, {1, 1, 3.5, 1}));
     Key(QKeySequence(Qt::CTRL | Qt::Key_Z));
     EXPECT_EQ(ColourOf("Panel16"), mixPigments(StartPaints, {50, 50, 50, 50})) << "one step";

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Tintara developers
 #include "ColourDifference.h"
 #include "ColourText.h"
+#include "MeasuredPaintData.h"
+#include "MeasuredPaints.h"
 #include "PigmentFit.h"
 #include "PigmentMixer.h"
 
@@ -9,9 +11,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <memory>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,9 +27,19 @@ namespace {
 
 double deltaE(Colour a, Colour b) { return ciede2000(labFromColour(a), labFromColour(b)); }
 
+// A measured spectrum's own colour: under D65 as the mixer sees colours,
+// brought into sRGB as the mixer brings its mixtures.
+Colour colourOfSpectrum(const Curve& reflectance) { return colourOfLinear(linearSrgbOf(reflectance)); }
+
 Paint paintOf(const Pigment& pigment)
 {
     return Paint{colourOfAbsorption(pigment.ks), {}, DefaultStrength, std::make_shared<const Pigment>(pigment)};
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 // The fit keeps S within a thousandth and a thousand, and its second
@@ -54,7 +70,175 @@ constexpr Colour ExampleMasstone = makeColour(0x2E, 0x1D, 0x85);
 constexpr Colour ExampleWhite = makeColour(0xEF, 0xF0, 0xEC);
 constexpr SwatchCard ExampleCard{makeColour(0x6B, 0x8F, 0xD7), 10.7, 89.3, ExampleWhite};
 
+const MeasuredSetSpectra& oilSet() { return measuredSetSpectra()[0]; }
+
 } // namespace
+
+// --- the measured paints -------------------------------------------------------------
+
+TEST(MeasuredPaintsTest, PalettesHoldEachSetsPaintsAndItsWhite)
+{
+    const std::vector<MeasuredPalette>& palettes = measuredPalettes();
+    ASSERT_EQ(palettes.size(), 2u);
+    EXPECT_EQ(palettes[0].name, "Oil paints (measured)");
+    EXPECT_EQ(palettes[1].name, "Acrylic paints (measured)");
+    for (std::size_t s = 0; s < palettes.size(); ++s) {
+        const MeasuredSetSpectra& set = measuredSetSpectra()[s];
+        std::vector<std::string> expected{set.whiteName};
+        for (const MeasuredPaintSpectra& p : set.paints)
+            expected.push_back(p.name);
+        std::vector<std::string> names;
+        for (const Paint& paint : palettes[s].paints) {
+            names.push_back(paint.name);
+            ASSERT_TRUE(paint.pigment) << paint.name;
+            EXPECT_EQ(paint.strength, DefaultStrength) << paint.name;
+            EXPECT_EQ(paint.colour, colourOfAbsorption(paint.pigment->ks)) << paint.name;
+            const MeasuredSource source{palettes[s].name, paint.name};
+            EXPECT_EQ(paint.pigment->measured, source);
+            EXPECT_EQ(findMeasuredPigment(source), paint.pigment) << paint.name;
+        }
+        EXPECT_EQ(names, expected);
+    }
+    EXPECT_EQ(findMeasuredPigment({"Oil paints (measured)", "Titanium white"}), nullptr);
+    EXPECT_EQ(findMeasuredPigment({"Watercolours (measured)", "Zinc white"}), nullptr);
+    // Made once: the same pigments on every call.
+    EXPECT_EQ(&measuredPalettes(), &palettes);
+}
+
+// Each paint alone shows its measured masstone, and with its set's white at
+// the measured parts its measured tint: the spectra's own colours are the
+// reference.
+TEST(MeasuredPaintsTest, GiveTheirMeasuredMasstonesAndTintsBack)
+{
+    std::vector<double> masstones, tints;
+    for (const MeasuredSetSpectra& set : measuredSetSpectra()) {
+        const PigmentPtr white = findMeasuredPigment({set.palette, set.whiteName});
+        ASSERT_TRUE(white) << set.palette;
+        const double whiteAlone = deltaE(colourOfAbsorption(white->ks), colourOfSpectrum(set.white));
+        EXPECT_LT(whiteAlone, 1) << set.whiteName;
+        std::printf("%-26s %-30s alone %.2f\n", set.palette, set.whiteName, whiteAlone);
+        for (const MeasuredPaintSpectra& p : set.paints) {
+            const PigmentPtr pigment = findMeasuredPigment({set.palette, p.name});
+            ASSERT_TRUE(pigment) << p.name;
+            const double alone = deltaE(colourOfAbsorption(pigment->ks), colourOfSpectrum(p.masstone));
+            const Colour tint = tintOf(*pigment, *white, p.paintParts, p.whiteParts);
+            const double tinted = deltaE(tint, colourOfSpectrum(p.tint));
+            std::printf("%-26s %-30s alone %.2f, tint %s for %s: %.2f\n", set.palette, p.name, alone,
+                        hexText(tint).c_str(), hexText(colourOfSpectrum(p.tint)).c_str(), tinted);
+            EXPECT_LT(alone, 1) << p.name;
+            EXPECT_LT(tinted, 1) << p.name;
+            expectSaneScattering(*pigment, p.name);
+            masstones.push_back(alone);
+            tints.push_back(tinted);
+        }
+    }
+    std::printf("CIEDE2000 of %zu paints: masstones max %.2f median %.2f, tints max %.2f median %.2f\n",
+                masstones.size(), *std::max_element(masstones.begin(), masstones.end()), median(masstones),
+                *std::max_element(tints.begin(), tints.end()), median(tints));
+}
+
+// The committed data is what the script makes of the measurements.
+TEST(MeasuredPaintsTest, DataFileIsWhatTheScriptMakes)
+{
+    const std::filesystem::path data = TINTARA_PIGMENT_DATA;
+    if (!std::filesystem::is_directory(data))
+        GTEST_SKIP() << "the measured spectra are not at " << data;
+    if (std::string(TINTARA_PYTHON).empty())
+        GTEST_SKIP() << "no Python to run the script with";
+    const std::filesystem::path source = TINTARA_SOURCE_DIR;
+    const std::string command = std::string("\"") + TINTARA_PYTHON + "\" \"" +
+                                (source / "scripts" / "make-measured-paints.py").string() + "\" \"" + data.string() +
+                                "\" --output -";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string made;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        made.append(buffer, n);
+    ASSERT_EQ(pclose(pipe), 0) << command;
+    std::ifstream committed(source / "colour" / "MeasuredPaintData.cpp", std::ios::binary);
+    ASSERT_TRUE(committed);
+    std::ostringstream text;
+    text << committed.rdbuf();
+    EXPECT_TRUE(made == text.str()) << "colour/MeasuredPaintData.cpp differs from what the script makes: run "
+                                       "scripts/make-measured-paints.py";
+}
+
+// --- zinc white with bone black: one mixture fitted, the others predicted ----------------
+
+namespace {
+
+// No masstone of bone black was measured, and the mixtures alone cannot tell
+// its absorption from its scattering. So the paint fitted is the darkest
+// mixture itself (a premix of zinc white and bone black, its spectrum the
+// masstone), and every other mixture is that premix with more zinc white:
+// 47.8:52.2 is 52.2 / 0.742 parts of the premix and the white it lacks. Only
+// mixtures with no more black than the premix can be told this way.
+struct PremixParts {
+    double premix;
+    double white;
+};
+
+PremixParts asPremix(const MeasuredMixtureSpectrum& mixture, const MeasuredMixtureSpectrum& premix)
+{
+    const double blackShare = premix.blackParts / (premix.whiteParts + premix.blackParts);
+    const double parts = mixture.blackParts / blackShare;
+    return {parts, mixture.whiteParts + mixture.blackParts - parts};
+}
+
+constexpr std::size_t FittedFrom = 1; // 90.4:9.6, a tint as a swatch card shows one
+constexpr double MostPredictionError = 2;
+
+template <typename Fit, typename Predict>
+void expectPredictions(const char* how, Fit&& fit, Predict&& predict)
+{
+    const auto mixtures = zincWhiteBoneBlackSpectra();
+    ASSERT_EQ(mixtures.size(), 4u);
+    const MeasuredMixtureSpectrum& darkest = mixtures.back();
+    const PremixParts from = asPremix(mixtures[FittedFrom], darkest);
+    const Pigment premix = fit(darkest, mixtures[FittedFrom], from);
+    std::printf("bone black, %s, fitted to %g:%g:", how, mixtures[FittedFrom].whiteParts,
+                mixtures[FittedFrom].blackParts);
+    for (const MeasuredMixtureSpectrum& mixture : mixtures) {
+        const PremixParts parts = asPremix(mixture, darkest);
+        ASSERT_GE(parts.white, -1e-9);
+        const Colour predicted = predict(premix, parts);
+        const Colour measured = colourOfSpectrum(mixture.reflectance);
+        const double d = deltaE(predicted, measured);
+        std::printf("\n  %g:%g %s for %s: %.2f", mixture.whiteParts, mixture.blackParts, hexText(predicted).c_str(),
+                    hexText(measured).c_str(), d);
+        EXPECT_LT(d, MostPredictionError) << how << ", " << mixture.whiteParts << ":" << mixture.blackParts;
+    }
+    std::printf("\n");
+    expectSaneScattering(premix, how);
+}
+
+} // namespace
+
+TEST(BoneBlackTest, OneMixturesSpectrumPredictsTheOthers)
+{
+    const Pigment white = measuredWhite(oilSet().white);
+    expectPredictions(
+        "from spectra",
+        [&](const MeasuredMixtureSpectrum& premix, const MeasuredMixtureSpectrum& tint, PremixParts parts) {
+            return measuredPigment(premix.reflectance, tint.reflectance, oilSet().white, parts.premix, parts.white);
+        },
+        [&](const Pigment& premix, PremixParts parts) { return tintOf(premix, white, parts.premix, parts.white); });
+}
+
+TEST(BoneBlackTest, OneMixturesColourPredictsTheOthers)
+{
+    const Colour white = colourOfSpectrum(oilSet().white);
+    expectPredictions(
+        "from sRGB alone",
+        [&](const MeasuredMixtureSpectrum& premix, const MeasuredMixtureSpectrum& tint, PremixParts parts) {
+            return describedPigment(colourOfSpectrum(premix.reflectance),
+                                    SwatchCard{colourOfSpectrum(tint.reflectance), parts.premix, parts.white, white});
+        },
+        [&](const Pigment& premix, PremixParts parts) {
+            return tintOf(premix, SwatchCard{colours::white, parts.premix, parts.white, white});
+        });
+}
 
 // --- paints described by swatch cards --------------------------------------------------
 

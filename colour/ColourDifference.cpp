@@ -71,9 +71,12 @@ double lightnessOf(double luminance) { return 116.0 * labF(luminance / WhiteY) -
 Lab labFromColour(Colour c)
 {
     const auto& lin = linearOfChannels();
-    const double r = lin[redOf(c)];
-    const double g = lin[greenOf(c)];
-    const double b = lin[blueOf(c)];
+    return labFromLinearSrgb({lin[redOf(c)], lin[greenOf(c)], lin[blueOf(c)]});
+}
+
+Lab labFromLinearSrgb(const std::array<double, 3>& linear)
+{
+    const auto [r, g, b] = linear;
     const double fx = labF((M[0][0] * r + M[0][1] * g + M[0][2] * b) / WhiteX);
     const double fy = labF((M[1][0] * r + M[1][1] * g + M[1][2] * b) / WhiteY);
     const double fz = labF((M[2][0] * r + M[2][1] * g + M[2][2] * b) / WhiteZ);

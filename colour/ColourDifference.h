@@ -4,6 +4,8 @@
 
 #include "Colour.h"
 
+#include <array>
+
 namespace tintara {
 
 // CIELAB under the D65 white.
@@ -22,6 +24,8 @@ double lightnessOf(double luminance);
 // An 8-bit sRGB colour in CIELAB: the sRGB transfer function, the sRGB matrix
 // to XYZ, and the white of that matrix (D65), so that greys have a = b = 0.
 Lab labFromColour(Colour c);
+// The same of linear sRGB channels, which may lie outside 0..1.
+Lab labFromLinearSrgb(const std::array<double, 3>& linear);
 
 // CIEDE2000 with kL = kC = kH = 1, as worked out in Sharma, Wu and Dalal (2005).
 double ciede2000(const Lab& one, const Lab& other);

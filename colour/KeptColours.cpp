@@ -178,8 +178,8 @@ void readTraits(std::istringstream& words, int k, Paint& paint, std::optional<Sw
         MeasuredSource source;
         if (!(words >> std::quoted(source.palette) >> std::quoted(source.entry)))
             damaged(KeptDamage::PaintWrittenWrongly, {}, k);
-        if (const Paint* measured = findMeasuredPaint(source))
-            paint.pigment = measured->pigment;
+        if (PigmentPtr measured = findMeasuredPigment(source))
+            paint.pigment = std::move(measured);
     } else if (word == "premix") {
         if (!(words >> premixSize) || premixSize == 0)
             damaged(KeptDamage::PaintWrittenWrongly, {}, k);

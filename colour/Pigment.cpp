@@ -30,9 +30,8 @@ bool Paint::operator==(const Paint& other) const
            pigment->measured == other.pigment->measured && pigment->ingredients == other.pigment->ingredients;
 }
 
-Curve absorptionOf(Colour colour)
+Curve absorptionOfReflectance(const Curve& reflectance)
 {
-    const Curve reflectance = reflectanceOf(colour);
     Curve ks{};
     for (int i = 0; i < BandCount; ++i) {
         const double r = ReflectanceFloor + (1 - ReflectanceFloor) * reflectance[i];
@@ -40,6 +39,8 @@ Curve absorptionOf(Colour colour)
     }
     return ks;
 }
+
+Curve absorptionOf(Colour colour) { return absorptionOfReflectance(reflectanceOf(colour)); }
 
 Pigment plainPigment(Colour colour)
 {

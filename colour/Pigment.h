@@ -82,8 +82,11 @@ struct Ingredient {
     bool operator==(const Ingredient&) const = default;
 };
 
-// The K/S of a plain colour in each band: its smooth reflectance curve above
-// the floor, through Kubelka-Munk's K/S = (1 - R)^2 / 2R.
+// The K/S of a reflectance curve in each band: lifted above the floor,
+// through Kubelka-Munk's K/S = (1 - R)^2 / 2R.
+Curve absorptionOfReflectance(const Curve& reflectance);
+
+// The K/S of a plain colour: that of its smooth reflectance curve.
 Curve absorptionOf(Colour colour);
 
 // The pigment a plain colour mixes as: its own K/S, and a scattering the same

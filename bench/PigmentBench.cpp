@@ -2,20 +2,26 @@
 // SPDX-FileCopyrightText: 2026 The Tintara developers
 // Mixing like paint, in one run: a slider step's remix against the same step
 // mixing like light (goals: at most 20 us, at most 50 times the light one);
+// the same step with four paints described by swatch cards against four plain
+// colours (goal: at most 20 us); a paint's fit to its swatch card over 50
+// cards (goal: the worst at most 5 ms);
 // the solver over 50 random targets with the window's start paints and over
 // 50 random paint sets (goal: the worst under 1 s), and against a plain scan
 // of the same 101^4 share vectors on every core, which it must agree with.
 // Usage: pigment-bench [SCAN-CASES] [RUNS]
 #include "ColourDifference.h"
+#include "PigmentFit.h"
 #include "PigmentSolver.h"
 #include "Timing.h"
 #include "WindowModel.h"
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <memory>
 #include <mutex>
 #include <random>
 #include <thread>
@@ -46,6 +52,76 @@ double RemixMicroseconds(MixingModel mixing)
         rounds.push_back(Seconds([&] {
             for (int i = 0; i < Steps; ++i)
                 model.setShare(1 + i % 4, 40 + i % 21);
+        }) / Steps * 1e6);
+    return Median(rounds);
+}
+
+// Swatch cards whose tints a paint of smooth scattering made, as a painter's
+// would be: the example card and 49 random ones.
+struct Card {
+    Colour masstone;
+    SwatchCard card;
+};
+
+std::vector<Card> RandomCards()
+{
+    std::mt19937 random(20263);
+    std::uniform_int_distribution<int> channel(0, 255), pale(215, 255);
+    std::uniform_real_distribution<double> unit(0, 1);
+    std::vector<Card> cards{{makeColour(0x2E, 0x1D, 0x85), {makeColour(0x6B, 0x8F, 0xD7), 10.7, 89.3,
+                                                            makeColour(0xEF, 0xF0, 0xEC)}}};
+    while (cards.size() < 50) {
+        Card c{makeColour(channel(random), channel(random), channel(random)), {}};
+        c.card.white = makeColour(pale(random), pale(random), pale(random));
+        c.card.paintParts = 1 + 40 * unit(random);
+        c.card.whiteParts = 100 - c.card.paintParts;
+        Pigment truth = plainPigment(c.masstone);
+        const double lnS0 = -3 + 6 * unit(random), lnS1 = -1.5 + 3 * unit(random);
+        for (int i = 0; i < BandCount; ++i)
+            truth.scattering[i] = std::exp(lnS0 + lnS1 * i / (BandCount - 1));
+        c.card.tint = tintOf(truth, c.card);
+        cards.push_back(c);
+    }
+    return cards;
+}
+
+// Microseconds per fit, the median of runs for each card: the median card's
+// and the worst card's.
+std::pair<double, double> FitMicroseconds(int runs)
+{
+    std::vector<double> medians;
+    for (const Card& c : RandomCards()) {
+        std::vector<double> times;
+        for (int r = 0; r < std::max(runs, 5); ++r)
+            times.push_back(Seconds([&] { (void)describedPigment(c.masstone, c.card); }) * 1e6);
+        medians.push_back(Median(times));
+    }
+    return {Median(medians), *std::max_element(medians.begin(), medians.end())};
+}
+
+// Microseconds per share step as the window's remix makes it mixing like
+// paint, mixShares on the four paints: plain colours, or paints described by
+// swatch cards.
+double PaintSetRemixMicroseconds(bool described)
+{
+    PaintSet paints{StartPaints, DefaultStrengths, MixingModel::Paint, {}};
+    if (described) {
+        const std::vector<Card> cards = RandomCards();
+        for (int k = 0; k < 4; ++k) {
+            paints.colours[k] = cards[static_cast<std::size_t>(k)].masstone;
+            paints.pigments[k] = std::make_shared<const Pigment>(
+                describedPigment(cards[static_cast<std::size_t>(k)].masstone, cards[static_cast<std::size_t>(k)].card));
+        }
+    }
+    constexpr int Steps = 20000;
+    FourShares shares{50, 50, 50, 50};
+    std::vector<double> rounds;
+    for (int round = 0; round < 5; ++round)
+        rounds.push_back(Seconds([&] {
+            for (int i = 0; i < Steps; ++i) {
+                shares[static_cast<std::size_t>(i % 4)] = 40 + i % 21;
+                (void)mixShares(paints, shares);
+            }
         }) / Steps * 1e6);
     return Median(rounds);
 }
@@ -121,6 +197,18 @@ int main(int argc, char** argv)
                 "(goals <= 20 us and <= 50x): %s\n",
                 light, paint, paint / light, remixMet ? "met" : "NOT met");
 
+    const double plainSet = PaintSetRemixMicroseconds(false);
+    const double describedSet = PaintSetRemixMicroseconds(true);
+    const bool describedMet = describedSet <= 20;
+    std::printf("remix of a slider step with four described paints %.2f us, with four plain colours %.2f us, "
+                "ratio %.2f (goal <= 20 us): %s\n",
+                describedSet, plainSet, describedSet / plainSet, describedMet ? "met" : "NOT met");
+
+    const auto [fitMedian, fitWorst] = FitMicroseconds(runs);
+    const bool fitMet = fitWorst <= 5000;
+    std::printf("fit of a paint to its swatch card, 50 cards: median %.0f us, worst %.0f us (goal <= 5000 us): %s\n",
+                fitMedian, fitWorst, fitMet ? "met" : "NOT met");
+
     const std::vector<Case> targets = RandomCases(false);
     const double worstStart = WorstSolve(targets, runs, "with the start paints");
     const double worstRandom = WorstSolve(RandomCases(true), runs, "with random paints");
@@ -138,5 +226,5 @@ int main(int argc, char** argv)
         std::printf("case %d: plain scan on every core %.2f s, solver %.3f s, ratio %.4f, %s\n", i, scan, solve,
                     solve / scan, agree ? "same answer" : "ANSWERS DIFFER");
     }
-    return same && remixMet && solverMet ? 0 : 1;
+    return same && remixMet && describedMet && fitMet && solverMet ? 0 : 1;
 }

@@ -90,6 +90,14 @@ constexpr const char* ParagraphsAfterTheDesign[] = {
         "A paint's menu sets its strength: more for a\n"
         "paint that overwhelms white, less for a weak one."),
     QT_TRANSLATE_NOOP("HelpDialog",
+        "Paints like the tubes.\n"
+        "Describe a paint from its swatch card (its menu):\n"
+        "the paint alone, a tint of it with white and\n"
+        "the parts of each; it then tints as it did.\n"
+        "Or carry a measured paint onto it from the\n"
+        "colour book (Ctrl+B). The mixed colour carried\n"
+        "onto a paint is a premix that mixes again."),
+    QT_TRANSLATE_NOOP("HelpDialog",
         "Mix from the paints (Ctrl+M) sets the shares\n"
         "that come closest to a colour, and says a recipe\n"
         "in whole parts under the mixer, such as\n"
@@ -108,6 +116,12 @@ constexpr const char* ParagraphsAfterTheDesign[] = {
         "Esc  let go of a carried colour, stop a search.\n"
         "Ctrl+O  open a picture; F1  this help;\n"
         "Ctrl+Q  close the window."),
+    QT_TRANSLATE_NOOP("HelpDialog",
+        "The measured paints: oil paints of the Revigo\n"
+        "project (Geldof, Proaño Gaibor, Kirchner and\n"
+        "Ligterink, Heritage Science 6:17, 2018), CC0;\n"
+        "«Acrylic paint measurements by Michal Iwanicki\n"
+        "(PaintMixing), CC BY 4.0»."),
     QT_TRANSLATE_NOOP("HelpDialog",
         "Every colour has a menu (right button): copy\n"
         "it as text, paste or type one, mix it from the\n"

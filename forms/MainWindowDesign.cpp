@@ -144,6 +144,7 @@ WindowState startState()
             }
         } else if (const auto* column = std::get_if<ColumnDesign>(&windowed); column && column->paint) {
             paints.at(column->index - 1) = {column->paint->colour, column->startValue};
+            state.paints.at(column->index - 1).colour = column->paint->colour;
             state.bars.at(column->index - 1) = column->barColour;
         }
     }

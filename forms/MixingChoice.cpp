@@ -132,7 +132,7 @@ void MixingChoice::askName(int slot)
 
 void MixingChoice::describe(int slot)
 {
-    auto* dialog = new PaintDescription(m_editor.model().state().paints.at(slot - 1),
+    auto* dialog = new PaintDescription(m_editor.model().paintAt({Place::Paint, slot}),
                                         [this] { return m_editor.model().state().picked; }, m_window);
     dialog->setObjectName(QStringLiteral("paintDescription"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);

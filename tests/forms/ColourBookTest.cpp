@@ -26,6 +26,9 @@ namespace {
 
 using testing_support::MainWindowTest;
 
+// The palettes of measured paints, which stand after the user's own.
+constexpr int Measured = 2;
+
 class ColourBookTest : public MainWindowTest {
 protected:
     void SetUp() override
@@ -99,7 +102,7 @@ TEST_F(ColourBookTest, EveryPickGoesToTheTopOfTheHistory)
 TEST_F(ColourBookTest, SwatchesBecomeAPaletteAndAPaletteTheSwatches)
 {
     Press("addSwatches");
-    ASSERT_EQ(palettes->count(), 2);
+    ASSERT_EQ(palettes->count(), 2 + Measured);
     EXPECT_EQ(palettes->currentRow(), 1);
     EXPECT_EQ(palettes->item(1)->text(), QStringLiteral("Swatches"));
     ASSERT_EQ(Shown().size(), std::size_t(SwatchCount));
@@ -118,16 +121,16 @@ TEST_F(ColourBookTest, SwatchesBecomeAPaletteAndAPaletteTheSwatches)
     Undo(); // the removal
     EXPECT_EQ(Shown().size(), std::size_t(SwatchCount));
     Undo(); // the palette
-    EXPECT_EQ(palettes->count(), 1);
+    EXPECT_EQ(palettes->count(), 1 + Measured);
     Redo();
-    EXPECT_EQ(palettes->count(), 2);
+    EXPECT_EQ(palettes->count(), 2 + Measured);
     EXPECT_EQ(palettes->item(1)->text(), QStringLiteral("Swatches"));
 }
 
 TEST_F(ColourBookTest, ColoursAreAddedRenamedInPlaceAndRemovedByKey)
 {
     Press("newPalette");
-    ASSERT_EQ(palettes->count(), 2);
+    ASSERT_EQ(palettes->count(), 2 + Measured);
     // The new palette's name is being edited: typed over and taken with Enter.
     auto* nameEditor = palettes->findChild<QLineEdit*>();
     ASSERT_NE(nameEditor, nullptr);
@@ -242,7 +245,7 @@ TEST_F(ColourBookTest, APlacesMenuAddsItsColourToTheBook)
     // From the history, a colour starts a palette of its own.
     palettes->setCurrentRow(0);
     WithMenuOf("Panel8", [&](QMenu* menu) { Choose(menu, QStringLiteral("Add to colour book")); });
-    EXPECT_EQ(palettes->count(), 3);
+    EXPECT_EQ(palettes->count(), 3 + Measured);
     EXPECT_EQ(Shown().size(), 1u);
     EXPECT_EQ(Shown()[0].colour, ColourOf("Panel8"));
 }

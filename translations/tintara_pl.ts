@@ -315,6 +315,24 @@ mieszalnikiem przepis w całych częściach, np.
 odmierz farby w tych proporcjach dowolną łyżką
 lub tubką.</translation>
     </message>
+    <message>
+        <source>Paints like the tubes.
+Describe a paint from its swatch card (its menu):
+the paint alone, a tint of it with white and
+the parts of each; it then tints as it did.
+Or carry a measured paint onto it from the
+colour book (Ctrl+B). The mixed colour carried
+onto a paint is a premix that mixes again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The measured paints: oil paints of the Revigo
+project (Geldof, Proaño Gaibor, Kirchner and
+Ligterink, Heritage Science 6:17, 2018), CC0;
+«Acrylic paint measurements by Michal Iwanicki
+(PaintMixing), CC BY 4.0».</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainWindowDesign</name>
@@ -516,6 +534,17 @@ lub tubką.</translation>
     </message>
 </context>
 <context>
+    <name>MeasuredPaints</name>
+    <message>
+        <source>Oil paints (measured)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acrylic paints (measured)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ModelDisplay</name>
     <message>
         <source>%1, %2</source>
@@ -528,6 +557,22 @@ lub tubką.</translation>
     <message>
         <source>%1, mixed like paint</source>
         <translation>%1, mieszany jak farby</translation>
+    </message>
+    <message>
+        <source>plain colour, strength %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>described from a swatch card, strength %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>measured paint, strength %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>premix, strength %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1390,18 +1435,140 @@ lub tubką.</translation>
         <translation>mieszanie jak światło</translation>
     </message>
     <message>
-        <source>Paint strength</source>
-        <translation>Siła farby</translation>
-    </message>
-    <message>
-        <source>How strongly %1 colours a mixture like paint:
-1 for an ordinary paint, more for one that overwhelms white.</source>
-        <translation>Jak mocno %1 barwi mieszaninę farb:
-1 dla zwykłej farby, więcej dla takiej, która przytłacza biel.</translation>
-    </message>
-    <message>
         <source>Strength of paint %1</source>
         <translation>ustawienie siły farby %1</translation>
+    </message>
+    <message>
+        <source>Describe paint…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename paint…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strength of %1</source>
+        <extracomment>%1 the paint&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How strongly %1 colours a mixture like paint, from %2 to %3:
+1 for an ordinary paint, more for one that overwhelms white.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A strength is a number from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename paint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New name of %1:</source>
+        <extracomment>%1 the paint&apos;s name as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename paint %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Describe paint %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tintara::PaintDescription</name>
+    <message>
+        <source>Describe paint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Masstone:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tint with white:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;White:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Masstone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tint with white</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picked colour</source>
+        <translation type="unfinished">Pobrany kolor</translation>
+    </message>
+    <message>
+        <source>Takes the colour picked last, from the picture (L for the loupe) or the screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parts of paint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parts of white</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>parts paint to</source>
+        <extracomment>Between the parts of paint and the parts of white of a tint: &quot;10.7 parts paint to 89.3 parts white&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>parts white</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Mixed from:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tint the paint gives</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fit gives:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A swatch card shows a paint alone (its masstone) beside a tint of it with white. From the two, and the parts they were mixed in, the paint is told how it absorbs and scatters light, so that it tints as the real paint does.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each of the three colours is needed, as #RRGGBB, rgb() or a name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, ΔE %2 from the card&apos;s tint</source>
+        <extracomment>%1 the tint the fitted paint gives, %2 its difference from the card&apos;s tint.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -87,7 +87,7 @@ PaintDescription::PaintDescription(const Paint& paint, std::function<Colour()> p
             parts->addWidget(m_whiteParts);
             parts->addWidget(new QLabel(tr("parts white"), this));
             parts->addStretch();
-            form->addRow(tr("&Mixed from:"), parts);
+            form->addRow(tr("Mixed tr("&Mixed from:")from:"), parts);
             connect(m_paintParts, &QDoubleSpinBox::valueChanged, this, &PaintDescription::showFit);
             connect(m_whiteParts, &QDoubleSpinBox::valueChanged, this, &PaintDescription::showFit);
         }

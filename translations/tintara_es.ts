@@ -1532,10 +1532,6 @@ Ligterink, Heritage Science 6:17, 2018), CC0;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Mixed from:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The tint the paint gives</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1554,6 +1550,10 @@ Ligterink, Heritage Science 6:17, 2018), CC0;
     <message>
         <source>%1, ΔE %2 from the card&apos;s tint</source>
         <extracomment>%1 the tint the fitted paint gives, %2 its difference from the card&apos;s tint.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mixed tr(</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -99,6 +99,20 @@ e2e_click 300 120
 e2e_until "the second pick in the kept colour book" sh -c "[ \"\$(grep -cE '^ *[0-9]+ +[0-9]+ +[0-9]+' '$book')\" = 2 ]"
 echo "ok: the colour book's history is kept through a kill and read again"
 
+# A paint described from a swatch card is kept by its card on its line, and
+# read back at the next start: it shows its masstone, and the next write
+# keeps the card again.
+e2e_close_and_wait "$2" || fail "exit code $?"
+sed -i -e 's/^\(# paint 1 .* strength [0-9.]*\)\(.*\)$/\1 tint #F8C9B8 10:90 with #FFFFFF\2/' \
+  -e 's/^# mixing light$/# mixing paint/' "$kept"
+grep -q '^# paint 1 .* tint #F8C9B8 10:90 with #FFFFFF' "$kept" || fail "the test could not describe paint 1: $(cat "$kept")"
+e2e_start_app Tintara "$tintara"
+e2e_grab
+e2e_expect_colour "the described paint 1" 612 396 F14E23
+e2e_click 638 116
+wait_kept "# paint 1 #F14E23 share [0-9]* bar #[0-9A-F]* strength 1 tint #F8C9B8 10:90 with #FFFFFF"
+echo "ok: a described paint is kept by its swatch card across a restart"
+
 # A damaged file: the design's colours, one message, the file kept aside as it was.
 e2e_close_and_wait "$2" || fail "exit code $?"
 printf 'GIMP Palette\n1 2\n' >"$kept"

@@ -17,13 +17,19 @@ struct MixRecipe {
     bool withinReach = true; // as the optimum's: whether the target is within the paints' reach
 };
 
-// The most parts a recipe asks for in all.
+// Recipes of at most this many parts in all are all tried; larger ones
+// along the optimum's proportions.
 constexpr int MostRecipeParts = 12;
+// The largest part a recipe asks for: as much as a slider's share.
+constexpr int MaxRecipePart = 100;
 
-// The simplest recipe: the fewest parts in all (at most MostRecipeParts),
-// then the least difference, then the first in slot order, whose mixture
-// with shares in those proportions comes within ΔE 1 of the optimum's own
-// difference. Without one, the nearest of those recipes.
+// The simplest recipe whose mixture, with shares in its proportions, comes
+// within ΔE 1 of the optimum's own difference: the fewest paints, then the
+// fewest parts in all, then the least difference, then the first in slot
+// order. Tried are every recipe of at most MostRecipeParts parts and, at
+// every larger total, the whole numbers next to the optimum's proportions,
+// so that "1 part Phthalo Blue, 49 parts White" is said when the optimum
+// needs a touch of a paint. Without one close enough, the nearest.
 MixRecipe simplestRecipe(const PaintSet& paints, Colour target, const MixSolution& optimum);
 
 // The shares that set a recipe on the sliders: its parts, as large as the

@@ -50,7 +50,13 @@ PaintDescription::PaintDescription(const Paint& paint, std::function<Colour()> p
       m_fitSwatch(new QLabel(this)), m_fit(new QLabel(this))
 {
     setWindowTitle(tr("Describe paint"));
-    const SwatchCard card = paint.pigment && paint.pigment->card ? *paint.pigment->card : SwatchCard{};
+    // A paint not yet described starts from the tint its plain colour gives,
+    // one part to nine of white.
+    SwatchCard card;
+    if (paint.pigment && paint.pigment->card)
+        card = *paint.pigment->card;
+    else
+        card.tint = tintOf(plainPigment(paint.colour), card);
     const std::array<Colour, 3> start{paint.colour, card.tint, card.white};
     const std::array<QString, 3> labels{tr("&Masstone:"), tr("&Tint with white:"), tr("&White:")};
     const std::array<QString, 3> spoken{tr("Masstone"), tr("Tint with white"), tr("White")};
@@ -73,7 +79,9 @@ PaintDescription::PaintDescription(const Paint& paint, std::function<Colour()> p
         row->addWidget(m_swatches[i]);
         row->addWidget(m_fields[i], 1);
         row->addWidget(fromPicked);
-        form->addRow(labels[i], row);
+        auto* label = new QLabel(labels[i], this);
+        label->setBuddy(m_fields[i]);
+        form->addRow(label, row);
         if (i == Tint) {
             auto* parts = new QHBoxLayout;
             m_paintParts = partsBox(card.paintParts, this);
@@ -87,7 +95,9 @@ PaintDescription::PaintDescription(const Paint& paint, std::function<Colour()> p
             parts->addWidget(m_whiteParts);
             parts->addWidget(new QLabel(tr("parts white"), this));
             parts->addStretch();
-            form->addRow(tr("Mixed tr("&Mixed from:")from:"), parts);
+            auto* partsLabel = new QLabel(tr("Mixed &from:"), this);
+            partsLabel->setBuddy(m_paintParts);
+            form->addRow(partsLabel, parts);
             connect(m_paintParts, &QDoubleSpinBox::valueChanged, this, &PaintDescription::showFit);
             connect(m_whiteParts, &QDoubleSpinBox::valueChanged, this, &PaintDescription::showFit);
         }

@@ -111,16 +111,8 @@ void PaintMatching::showResult(const Found& found, const PaintSet& paints, const
     if (found.recipe.deltaE != found.solution.deltaE)
         full = tr("%1; as the sliders now stand: %2")
                    .arg(full, differenceText(found.solution.deltaE, found.solution.withinReach));
-    // One line under the mixer: the first wording that fits, cut short only
-    // if even the shortest does not; said whole in the tooltip.
-    const int room = m_resultText->contentsRect().width();
-    QString shown;
-    for (Wording wording : {Wording::Full, Wording::Short, Wording::Shortest}) {
-        shown = recipeText(found.recipe, names, wording);
-        if (m_resultText->fontMetrics().horizontalAdvance(shown) <= room)
-            break;
-    }
-    m_resultText->setText(m_resultText->fontMetrics().elidedText(shown, Qt::ElideMiddle, room));
+    m_resultText->setText(fittedRecipe(found.recipe, shownNames(names), m_resultText->fontMetrics(),
+                                       m_resultText->contentsRect().width()));
     m_resultText->setToolTip(full);
     m_resultText->setAccessibleDescription(full);
 }

@@ -17,9 +17,8 @@ QString shownDifference(const DifferenceVerdict& verdict)
     return QCoreApplication::translate("RecipeText", "ΔE %1").arg(value);
 }
 
-// The paints' names as the recipe says them: a CSS name in the user's
-// language, capitalised as a name; two paints that read the same are told
-// apart by their numbers.
+} // namespace
+
 std::array<QString, 4> shownNames(const std::array<PaintName, 4>& names)
 {
     std::array<QString, 4> shown;
@@ -37,8 +36,6 @@ std::array<QString, 4> shownNames(const std::array<PaintName, 4>& names)
             told[k] = QCoreApplication::translate("RecipeText", "%1 (paint %2)").arg(shown[k], QString::number(k + 1));
     return told;
 }
-
-} // namespace
 
 QString differenceText(double deltaE, bool withinReach)
 {
@@ -58,7 +55,11 @@ QString differenceText(double deltaE, bool withinReach)
 
 QString partsText(const FourShares& parts, const std::array<PaintName, 4>& names, Wording wording)
 {
-    const std::array<QString, 4> shown = shownNames(names);
+    return partsText(parts, shownNames(names), wording);
+}
+
+QString partsText(const FourShares& parts, const std::array<QString, 4>& shown, Wording wording)
+{
     QStringList said;
     for (const int k : recipeOrder({parts})) {
         const QString& name = shown[k];
@@ -72,11 +73,39 @@ QString partsText(const FourShares& parts, const std::array<PaintName, 4>& names
 
 QString recipeText(const MixRecipe& recipe, const std::array<PaintName, 4>& names, Wording wording)
 {
+    return recipeText(recipe, shownNames(names), wording);
+}
+
+QString recipeText(const MixRecipe& recipe, const std::array<QString, 4>& shown, Wording wording)
+{
     const QString difference = wording == Wording::Shortest
                                    ? shownDifference(differenceVerdict(recipe.deltaE, recipe.withinReach))
                                    : differenceText(recipe.deltaE, recipe.withinReach);
     return QCoreApplication::translate("RecipeText", "%1: %2", "a recipe and how close it comes")
-        .arg(partsText(recipe.parts, names, wording), difference);
+        .arg(partsText(recipe.parts, shown, wording), difference);
+}
+
+QString fittedRecipe(const MixRecipe& recipe, const std::array<QString, 4>& names, const QFontMetrics& metrics,
+                     int room)
+{
+    const auto fits = [&](const QString& text) { return metrics.horizontalAdvance(text) <= room; };
+    for (Wording wording : {Wording::Full, Wording::Short})
+        if (const QString text = recipeText(recipe, names, wording); fits(text))
+            return text;
+    qsizetype longest = 0;
+    for (const QString& name : names)
+        longest = std::max(longest, name.size());
+    QString text;
+    for (qsizetype keep = longest - 1; keep >= 1; --keep) {
+        std::array<QString, 4> cut = names;
+        for (QString& name : cut)
+            if (name.size() > keep)
+                name = name.left(keep).trimmed() + QChar(0x2026);
+        text = recipeText(recipe, cut, Wording::Short);
+        if (fits(text))
+            return text;
+    }
+    return metrics.elidedText(text.isEmpty() ? recipeText(recipe, names, Wording::Short) : text, Qt::ElideRight, room);
 }
 
 } // namespace tintara

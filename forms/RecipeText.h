@@ -5,6 +5,7 @@
 #include "DifferenceVerdict.h"
 #include "MixRecipe.h"
 
+#include <QFontMetrics>
 #include <QString>
 
 #include <array>
@@ -21,5 +22,20 @@ enum class Wording { Full, Short, Shortest };
 // The paints and their parts alone: "2 parts Yellow, 1 part Blue", or shorter "2 Yellow, 1 Blue".
 QString partsText(const FourShares& parts, const std::array<PaintName, 4>& names, Wording wording = Wording::Full);
 QString recipeText(const MixRecipe& recipe, const std::array<PaintName, 4>& names, Wording wording = Wording::Full);
+
+// The paints' names as a recipe says them: a CSS name in the user's
+// language, capitalised as a name; two paints that read the same are told
+// apart by their numbers.
+std::array<QString, 4> shownNames(const std::array<PaintName, 4>& names);
+// The same with the names already as shown (shortened to fit, say).
+QString recipeText(const MixRecipe& recipe, const std::array<QString, 4>& shown, Wording wording);
+QString partsText(const FourShares& parts, const std::array<QString, 4>& shown, Wording wording);
+
+// The recipe in one line of `room` pixels: the full wording, else the short
+// one, else the short one with the paints' names cut shorter and shorter
+// ("Phthalo…"), so that the parts and how close the recipe comes stay; only
+// when even one letter a name is too long is the line itself cut.
+QString fittedRecipe(const MixRecipe& recipe, const std::array<QString, 4>& names, const QFontMetrics& metrics,
+                     int room);
 
 } // namespace tintara

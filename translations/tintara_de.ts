@@ -324,7 +324,15 @@ the parts of each; it then tints as it did.
 Or carry a measured paint onto it from the
 colour book (Ctrl+B). The mixed colour carried
 onto a paint is a premix that mixes again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Malfarben wie aus der Tube.
+Beschreiben Sie eine Malfarbe nach ihrer
+Farbkarte (im Menü der Malfarbe): die Malfarbe
+pur, eine Aufhellung mit Weiß und die Teile von
+beidem; dann hellt sie auf wie auf der Karte.
+Oder legen Sie eine gemessene Malfarbe aus dem
+Farbbuch (Strg+B) auf ihr ab. Eine Mischfarbe,
+die auf einer Malfarbe abgelegt wird, ist eine
+Vormischung, die sich wieder mischen lässt.</translation>
     </message>
     <message>
         <source>The measured paints: oil paints of the Revigo
@@ -332,7 +340,11 @@ project (Geldof, Proaño Gaibor, Kirchner and
 Ligterink, Heritage Science 6:17, 2018), CC0;
 «Acrylic paint measurements by Michal Iwanicki
 (PaintMixing), CC BY 4.0».</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gemessenen Malfarben: Ölfarben aus dem
+Projekt Revigo (Geldof, Proaño Gaibor, Kirchner
+und Ligterink, Heritage Science 6:17, 2018),
+CC0; „Acrylic paint measurements by Michal
+Iwanicki (PaintMixing), CC BY 4.0“.</translation>
     </message>
 </context>
 <context>
@@ -538,11 +550,11 @@ Ligterink, Heritage Science 6:17, 2018), CC0;
     <name>MeasuredPaints</name>
     <message>
         <source>Oil paints (measured)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölfarben (gemessen)</translation>
     </message>
     <message>
         <source>Acrylic paints (measured)</source>
-        <translation type="unfinished"></translation>
+        <translation>Acrylfarben (gemessen)</translation>
     </message>
 </context>
 <context>
@@ -561,19 +573,19 @@ Ligterink, Heritage Science 6:17, 2018), CC0;
     </message>
     <message>
         <source>plain colour, strength %1</source>
-        <translation type="unfinished"></translation>
+        <translation>einfache Farbe, Färbekraft %1</translation>
     </message>
     <message>
         <source>described from a swatch card, strength %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nach einer Farbkarte beschrieben, Färbekraft %1</translation>
     </message>
     <message>
         <source>measured paint, strength %1</source>
-        <translation type="unfinished"></translation>
+        <translation>gemessene Malfarbe, Färbekraft %1</translation>
     </message>
     <message>
         <source>premix, strength %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vormischung, Färbekraft %1</translation>
     </message>
 </context>
 <context>
@@ -1431,135 +1443,136 @@ Ligterink, Heritage Science 6:17, 2018), CC0;
     </message>
     <message>
         <source>Describe paint…</source>
-        <translation type="unfinished"></translation>
+        <translation>Malfarbe beschreiben …</translation>
     </message>
     <message>
         <source>Rename paint…</source>
-        <translation type="unfinished"></translation>
+        <translation>Malfarbe umbenennen …</translation>
     </message>
     <message>
         <source>Strength of %1</source>
         <extracomment>%1 the paint&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Färbekraft von %1</translation>
     </message>
     <message>
         <source>How strongly %1 colours a mixture like paint, from %2 to %3:
 1 for an ordinary paint, more for one that overwhelms white.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark %1 beim Mischen wie Malfarbe färbt, von %2 bis %3:
+1 für eine gewöhnliche Malfarbe, mehr für eine, die sich gegen Weiß stark durchsetzt.</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Färbekraft</translation>
     </message>
     <message>
         <source>A strength is a number from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Färbekraft ist eine Zahl von %1 bis %2.</translation>
     </message>
     <message>
         <source>Rename paint</source>
-        <translation type="unfinished"></translation>
+        <translation>Malfarbe umbenennen</translation>
     </message>
     <message>
         <source>New name of %1:</source>
         <extracomment>%1 the paint&apos;s name as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Name für %1:</translation>
     </message>
     <message>
         <source>Rename paint %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Malfarbe %1 umbenennen</translation>
     </message>
     <message>
         <source>Describe paint %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Malfarbe %1 beschreiben</translation>
     </message>
 </context>
 <context>
     <name>tintara::PaintDescription</name>
     <message>
         <source>Describe paint</source>
-        <translation type="unfinished"></translation>
+        <translation>Malfarbe beschreiben</translation>
     </message>
     <message>
         <source>&amp;Masstone:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Purton:</translation>
     </message>
     <message>
         <source>&amp;Tint with white:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf&amp;hellung mit Weiß:</translation>
     </message>
     <message>
         <source>&amp;White:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weiß:</translation>
     </message>
     <message>
         <source>Masstone</source>
-        <translation type="unfinished"></translation>
+        <translation>Purton</translation>
     </message>
     <message>
         <source>Tint with white</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufhellung mit Weiß</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Name:</translation>
     </message>
     <message>
         <source>Picked colour</source>
-        <translation type="unfinished">Aufgenommene Farbe</translation>
+        <translation>Aufgenommene Farbe</translation>
     </message>
     <message>
         <source>Takes the colour picked last, from the picture (L for the loupe) or the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernimmt die zuletzt aufgenommene Farbe, aus dem Bild (L für die Lupe) oder vom Bildschirm</translation>
     </message>
     <message>
         <source>Parts of paint</source>
-        <translation type="unfinished"></translation>
+        <translation>Teile Malfarbe</translation>
     </message>
     <message>
         <source>Parts of white</source>
-        <translation type="unfinished"></translation>
+        <translation>Teile Weiß</translation>
     </message>
     <message>
         <source>parts paint to</source>
         <extracomment>Between the parts of paint and the parts of white of a tint: &quot;10.7 parts paint to 89.3 parts white&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Teile Malfarbe auf</translation>
     </message>
     <message>
         <source>parts white</source>
-        <translation type="unfinished"></translation>
+        <translation>Teile Weiß</translation>
     </message>
     <message>
         <source>The tint the paint gives</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufhellung, die die Malfarbe ergibt</translation>
     </message>
     <message>
         <source>The fit gives:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anpassung ergibt:</translation>
     </message>
     <message>
         <source>A swatch card shows a paint alone (its masstone) beside a tint of it with white. From the two, and the parts they were mixed in, the paint is told how it absorbs and scatters light, so that it tints as the real paint does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Farbkarte zeigt eine Malfarbe pur (ihren Purton) neben einer Aufhellung mit Weiß. Aus beiden und dem Mischungsverhältnis wird ermittelt, wie die Malfarbe Licht absorbiert und streut, sodass sie sich beim Aufhellen wie die echte Malfarbe verhält.</translation>
     </message>
     <message>
         <source>Each of the three colours is needed, as #RRGGBB, rgb() or a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle drei Farben werden gebraucht, als #RRGGBB, rgb() oder Name.</translation>
     </message>
     <message>
         <source>%1, ΔE %2 from the card&apos;s tint</source>
         <extracomment>%1 the tint the fitted paint gives, %2 its difference from the card&apos;s tint.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, ΔE %2 gegenüber der Aufhellung auf der Karte</translation>
     </message>
     <message>
-        <source>Mixed tr(</source>
-        <translation type="unfinished"></translation>
+        <source>Mixed &amp;from:</source>
+        <translation>&amp;Gemischt aus:</translation>
     </message>
 </context>
 <context>

@@ -1510,7 +1510,7 @@ Ligterink, Heritage Science 6:17, 2018), CC0;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Mixed tr(</source>
+        <source>Mixed &amp;from:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -321,7 +321,15 @@ the parts of each; it then tints as it did.
 Or carry a measured paint onto it from the
 colour book (Ctrl+B). The mixed colour carried
 onto a paint is a premix that mixes again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des peintures comme en tube.
+Décrivez une peinture d’après sa carte
+d’échantillon (son menu)&#xa0;: la peinture seule,
+un dégradé au blanc et les parties de chacun&#xa0;;
+elle se dégrade alors comme sur la carte.
+Ou emportez-y une peinture mesurée depuis le
+nuancier (Ctrl+B). La couleur du mélange
+emportée sur une peinture devient un mélange
+préparé, qui se mélange à nouveau.</translation>
     </message>
     <message>
         <source>The measured paints: oil paints of the Revigo
@@ -329,7 +337,11 @@ project (Geldof, Proaño Gaibor, Kirchner and
 Ligterink, Heritage Science 6:17, 2018), CC0;
 «Acrylic paint measurements by Michal Iwanicki
 (PaintMixing), CC BY 4.0».</source>
-        <translation type="unfinished"></translation>
+        <translation>Les peintures mesurées&#xa0;: peintures à l’huile du
+projet Revigo (Geldof, Proaño Gaibor, Kirchner
+et Ligterink, Heritage Science 6:17, 2018),
+CC0&#xa0;; «&#xa0;Acrylic paint measurements by Michal
+Iwanicki (PaintMixing), CC BY 4.0&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -535,11 +547,11 @@ Ligterink, Heritage Science 6:17, 2018), CC0;
     <name>MeasuredPaints</name>
     <message>
         <source>Oil paints (measured)</source>
-        <translation type="unfinished"></translation>
+        <translation>Peintures à l’huile (mesurées)</translation>
     </message>
     <message>
         <source>Acrylic paints (measured)</source>
-        <translation type="unfinished"></translation>
+        <translation>Peintures acryliques (mesurées)</translation>
     </message>
 </context>
 <context>
@@ -558,19 +570,19 @@ Ligterink, Heritage Science 6:17, 2018), CC0;
     </message>
     <message>
         <source>plain colour, strength %1</source>
-        <translation type="unfinished"></translation>
+        <translation>couleur simple, force %1</translation>
     </message>
     <message>
         <source>described from a swatch card, strength %1</source>
-        <translation type="unfinished"></translation>
+        <translation>décrite d’après une carte d’échantillon, force %1</translation>
     </message>
     <message>
         <source>measured paint, strength %1</source>
-        <translation type="unfinished"></translation>
+        <translation>peinture mesurée, force %1</translation>
     </message>
     <message>
         <source>premix, strength %1</source>
-        <translation type="unfinished"></translation>
+        <translation>mélange préparé, force %1</translation>
     </message>
 </context>
 <context>
@@ -1428,135 +1440,136 @@ Ligterink, Heritage Science 6:17, 2018), CC0;
     </message>
     <message>
         <source>Describe paint…</source>
-        <translation type="unfinished"></translation>
+        <translation>Décrire la peinture…</translation>
     </message>
     <message>
         <source>Rename paint…</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer la peinture…</translation>
     </message>
     <message>
         <source>Strength of %1</source>
         <extracomment>%1 the paint&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Force de %1</translation>
     </message>
     <message>
         <source>How strongly %1 colours a mixture like paint, from %2 to %3:
 1 for an ordinary paint, more for one that overwhelms white.</source>
-        <translation type="unfinished"></translation>
+        <translation>À quel point %1 colore un mélange en mode peinture, de %2 à %3&#xa0;:
+1 pour une peinture ordinaire, plus pour une peinture qui domine le blanc.</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Force</translation>
     </message>
     <message>
         <source>A strength is a number from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La force est un nombre de %1 à %2.</translation>
     </message>
     <message>
         <source>Rename paint</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer la peinture</translation>
     </message>
     <message>
         <source>New name of %1:</source>
         <extracomment>%1 the paint&apos;s name as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau nom de %1&#xa0;:</translation>
     </message>
     <message>
         <source>Rename paint %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommage de la peinture %1</translation>
     </message>
     <message>
         <source>Describe paint %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Description de la peinture %1</translation>
     </message>
 </context>
 <context>
     <name>tintara::PaintDescription</name>
     <message>
         <source>Describe paint</source>
-        <translation type="unfinished"></translation>
+        <translation>Décrire la peinture</translation>
     </message>
     <message>
         <source>&amp;Masstone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton de &amp;masse&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Tint with white:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dégradé au blanc&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;White:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Blanc&#xa0;:</translation>
     </message>
     <message>
         <source>Masstone</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton de masse</translation>
     </message>
     <message>
         <source>Tint with white</source>
-        <translation type="unfinished"></translation>
+        <translation>Dégradé au blanc</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanc</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Picked colour</source>
-        <translation type="unfinished">Couleur prélevée</translation>
+        <translation>Couleur prélevée</translation>
     </message>
     <message>
         <source>Takes the colour picked last, from the picture (L for the loupe) or the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprend la dernière couleur prélevée, dans l’image (L pour la loupe) ou à l’écran</translation>
     </message>
     <message>
         <source>Parts of paint</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties de peinture</translation>
     </message>
     <message>
         <source>Parts of white</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties de blanc</translation>
     </message>
     <message>
         <source>parts paint to</source>
         <extracomment>Between the parts of paint and the parts of white of a tint: &quot;10.7 parts paint to 89.3 parts white&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>parties de peinture pour</translation>
     </message>
     <message>
         <source>parts white</source>
-        <translation type="unfinished"></translation>
+        <translation>parties de blanc</translation>
     </message>
     <message>
         <source>The tint the paint gives</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dégradé que donne la peinture</translation>
     </message>
     <message>
         <source>The fit gives:</source>
-        <translation type="unfinished"></translation>
+        <translation>L’ajustement donne&#xa0;:</translation>
     </message>
     <message>
         <source>A swatch card shows a paint alone (its masstone) beside a tint of it with white. From the two, and the parts they were mixed in, the paint is told how it absorbs and scatters light, so that it tints as the real paint does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une carte d’échantillon montre une peinture seule (son ton de masse) à côté d’un dégradé de cette peinture au blanc. De ces deux couleurs et des parties de leur mélange, on déduit comment la peinture absorbe et diffuse la lumière, afin qu’elle se dégrade au blanc comme la vraie peinture.</translation>
     </message>
     <message>
         <source>Each of the three colours is needed, as #RRGGBB, rgb() or a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les trois couleurs sont nécessaires, en #RRGGBB, rgb() ou par un nom.</translation>
     </message>
     <message>
         <source>%1, ΔE %2 from the card&apos;s tint</source>
         <extracomment>%1 the tint the fitted paint gives, %2 its difference from the card&apos;s tint.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, ΔE %2 par rapport au dégradé de la carte</translation>
     </message>
     <message>
-        <source>Mixed tr(</source>
-        <translation type="unfinished"></translation>
+        <source>Mixed &amp;from:</source>
+        <translation>&amp;Proportions&#xa0;:</translation>
     </message>
 </context>
 <context>

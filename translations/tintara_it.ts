@@ -319,7 +319,15 @@ the parts of each; it then tints as it did.
 Or carry a measured paint onto it from the
 colour book (Ctrl+B). The mixed colour carried
 onto a paint is a premix that mixes again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tinte come quelle dei tubetti.
+Descrivi una tinta dalla sua scheda campione
+(nel suo menu): la tinta da sola, uno
+schiarimento con bianco e le parti di ciascuno;
+così si schiarisce come sulla scheda.
+Oppure porta su di essa una tinta misurata dal
+libro dei colori (Ctrl+B). Il colore miscelato
+portato su una tinta è una miscela preparata,
+che si miscela di nuovo.</translation>
     </message>
     <message>
         <source>The measured paints: oil paints of the Revigo
@@ -327,7 +335,11 @@ project (Geldof, Proaño Gaibor, Kirchner and
 Ligterink, Heritage Science 6:17, 2018), CC0;
 «Acrylic paint measurements by Michal Iwanicki
 (PaintMixing), CC BY 4.0».</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tinte misurate: colori a olio del progetto
+Revigo (Geldof, Proaño Gaibor, Kirchner e
+Ligterink, Heritage Science 6:17, 2018), CC0;
+«Acrylic paint measurements by Michal Iwanicki
+(PaintMixing), CC BY 4.0».</translation>
     </message>
 </context>
 <context>
@@ -533,11 +545,11 @@ Ligterink, Heritage Science 6:17, 2018), CC0;
     <name>MeasuredPaints</name>
     <message>
         <source>Oil paints (measured)</source>
-        <translation type="unfinished"></translation>
+        <translation>Colori a olio (misurati)</translation>
     </message>
     <message>
         <source>Acrylic paints (measured)</source>
-        <translation type="unfinished"></translation>
+        <translation>Colori acrilici (misurati)</translation>
     </message>
 </context>
 <context>
@@ -556,19 +568,19 @@ Ligterink, Heritage Science 6:17, 2018), CC0;
     </message>
     <message>
         <source>plain colour, strength %1</source>
-        <translation type="unfinished"></translation>
+        <translation>colore semplice, potere colorante %1</translation>
     </message>
     <message>
         <source>described from a swatch card, strength %1</source>
-        <translation type="unfinished"></translation>
+        <translation>descritta da una scheda campione, potere colorante %1</translation>
     </message>
     <message>
         <source>measured paint, strength %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tinta misurata, potere colorante %1</translation>
     </message>
     <message>
         <source>premix, strength %1</source>
-        <translation type="unfinished"></translation>
+        <translation>miscela preparata, potere colorante %1</translation>
     </message>
 </context>
 <context>
@@ -1426,135 +1438,136 @@ Ligterink, Heritage Science 6:17, 2018), CC0;
     </message>
     <message>
         <source>Describe paint…</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrivi la tinta…</translation>
     </message>
     <message>
         <source>Rename paint…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina la tinta…</translation>
     </message>
     <message>
         <source>Strength of %1</source>
         <extracomment>%1 the paint&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Potere colorante di %1</translation>
     </message>
     <message>
         <source>How strongly %1 colours a mixture like paint, from %2 to %3:
 1 for an ordinary paint, more for one that overwhelms white.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto %1 colora una miscela come le tinte, da %2 a %3:
+1 per una tinta comune, di più per una che sovrasta il bianco.</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Potere colorante</translation>
     </message>
     <message>
         <source>A strength is a number from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il potere colorante è un numero da %1 a %2.</translation>
     </message>
     <message>
         <source>Rename paint</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina la tinta</translation>
     </message>
     <message>
         <source>New name of %1:</source>
         <extracomment>%1 the paint&apos;s name as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo nome di %1:</translation>
     </message>
     <message>
         <source>Rename paint %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina la tinta %1</translation>
     </message>
     <message>
         <source>Describe paint %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrivi la tinta %1</translation>
     </message>
 </context>
 <context>
     <name>tintara::PaintDescription</name>
     <message>
         <source>Describe paint</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrivi la tinta</translation>
     </message>
     <message>
         <source>&amp;Masstone:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tono pieno:</translation>
     </message>
     <message>
         <source>&amp;Tint with white:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schiarimento con bianco:</translation>
     </message>
     <message>
         <source>&amp;White:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bianco:</translation>
     </message>
     <message>
         <source>Masstone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono pieno</translation>
     </message>
     <message>
         <source>Tint with white</source>
-        <translation type="unfinished"></translation>
+        <translation>Schiarimento con bianco</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Bianco</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nome:</translation>
     </message>
     <message>
         <source>Picked colour</source>
-        <translation type="unfinished">Colore prelevato</translation>
+        <translation>Colore prelevato</translation>
     </message>
     <message>
         <source>Takes the colour picked last, from the picture (L for the loupe) or the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa l&apos;ultimo colore prelevato, dall&apos;immagine (L per la lente) o dallo schermo</translation>
     </message>
     <message>
         <source>Parts of paint</source>
-        <translation type="unfinished"></translation>
+        <translation>Parti di tinta</translation>
     </message>
     <message>
         <source>Parts of white</source>
-        <translation type="unfinished"></translation>
+        <translation>Parti di bianco</translation>
     </message>
     <message>
         <source>parts paint to</source>
         <extracomment>Between the parts of paint and the parts of white of a tint: &quot;10.7 parts paint to 89.3 parts white&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>parti di tinta con</translation>
     </message>
     <message>
         <source>parts white</source>
-        <translation type="unfinished"></translation>
+        <translation>parti di bianco</translation>
     </message>
     <message>
         <source>The tint the paint gives</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo schiarimento che dà la tinta</translation>
     </message>
     <message>
         <source>The fit gives:</source>
-        <translation type="unfinished"></translation>
+        <translation>Il calcolo dà:</translation>
     </message>
     <message>
         <source>A swatch card shows a paint alone (its masstone) beside a tint of it with white. From the two, and the parts they were mixed in, the paint is told how it absorbs and scatters light, so that it tints as the real paint does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una scheda campione mostra una tinta da sola (il suo tono pieno) accanto a uno schiarimento con bianco. Dai due colori, e dalle parti in cui sono stati miscelati, si ricava come la tinta assorbe e diffonde la luce, così che si schiarisca come la tinta reale.</translation>
     </message>
     <message>
         <source>Each of the three colours is needed, as #RRGGBB, rgb() or a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Servono tutti e tre i colori, come #RRGGBB, rgb() o un nome.</translation>
     </message>
     <message>
         <source>%1, ΔE %2 from the card&apos;s tint</source>
         <extracomment>%1 the tint the fitted paint gives, %2 its difference from the card&apos;s tint.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, ΔE %2 dallo schiarimento della scheda</translation>
     </message>
     <message>
-        <source>Mixed tr(</source>
-        <translation type="unfinished"></translation>
+        <source>Mixed &amp;from:</source>
+        <translation>&amp;Miscela:</translation>
     </message>
 </context>
 <context>

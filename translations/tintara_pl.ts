@@ -323,7 +323,14 @@ the parts of each; it then tints as it did.
 Or carry a measured paint onto it from the
 colour book (Ctrl+B). The mixed colour carried
 onto a paint is a premix that mixes again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Farby jak z tubki.
+Opisz farbę według jej karty próbki (w menu
+farby): sama farba, jej rozbielenie i części
+każdej z nich; wtedy farba rozbiela się jak na
+karcie. Można też przenieść na nią zmierzoną
+farbę ze wzornika kolorów (Ctrl+B). Kolor
+mieszaniny przeniesiony na farbę staje się
+gotową mieszanką, którą można dalej mieszać.</translation>
     </message>
     <message>
         <source>The measured paints: oil paints of the Revigo
@@ -331,7 +338,11 @@ project (Geldof, Proaño Gaibor, Kirchner and
 Ligterink, Heritage Science 6:17, 2018), CC0;
 «Acrylic paint measurements by Michal Iwanicki
 (PaintMixing), CC BY 4.0».</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmierzone farby: farby olejne z projektu Revigo
+(Geldof, Proaño Gaibor, Kirchner i Ligterink,
+Heritage Science 6:17, 2018), CC0;
+„Acrylic paint measurements by Michal Iwanicki
+(PaintMixing), CC BY 4.0”.</translation>
     </message>
 </context>
 <context>
@@ -537,11 +548,11 @@ Ligterink, Heritage Science 6:17, 2018), CC0;
     <name>MeasuredPaints</name>
     <message>
         <source>Oil paints (measured)</source>
-        <translation type="unfinished"></translation>
+        <translation>Farby olejne (zmierzone)</translation>
     </message>
     <message>
         <source>Acrylic paints (measured)</source>
-        <translation type="unfinished"></translation>
+        <translation>Farby akrylowe (zmierzone)</translation>
     </message>
 </context>
 <context>
@@ -560,19 +571,19 @@ Ligterink, Heritage Science 6:17, 2018), CC0;
     </message>
     <message>
         <source>plain colour, strength %1</source>
-        <translation type="unfinished"></translation>
+        <translation>zwykły kolor, siła %1</translation>
     </message>
     <message>
         <source>described from a swatch card, strength %1</source>
-        <translation type="unfinished"></translation>
+        <translation>opisana według karty próbki, siła %1</translation>
     </message>
     <message>
         <source>measured paint, strength %1</source>
-        <translation type="unfinished"></translation>
+        <translation>zmierzona farba, siła %1</translation>
     </message>
     <message>
         <source>premix, strength %1</source>
-        <translation type="unfinished"></translation>
+        <translation>gotowa mieszanka, siła %1</translation>
     </message>
 </context>
 <context>
@@ -1440,135 +1451,136 @@ Ligterink, Heritage Science 6:17, 2018), CC0;
     </message>
     <message>
         <source>Describe paint…</source>
-        <translation type="unfinished"></translation>
+        <translation>Opisz farbę…</translation>
     </message>
     <message>
         <source>Rename paint…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę farby…</translation>
     </message>
     <message>
         <source>Strength of %1</source>
         <extracomment>%1 the paint&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Siła farby %1</translation>
     </message>
     <message>
         <source>How strongly %1 colours a mixture like paint, from %2 to %3:
 1 for an ordinary paint, more for one that overwhelms white.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak mocno %1 barwi mieszaninę przy mieszaniu jak farby, od %2 do %3:
+1 dla zwykłej farby, więcej dla farby, która przytłacza biel.</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Siła</translation>
     </message>
     <message>
         <source>A strength is a number from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Siła to liczba od %1 do %2.</translation>
     </message>
     <message>
         <source>Rename paint</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę farby</translation>
     </message>
     <message>
         <source>New name of %1:</source>
         <extracomment>%1 the paint&apos;s name as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nowa nazwa farby %1:</translation>
     </message>
     <message>
         <source>Rename paint %1</source>
-        <translation type="unfinished"></translation>
+        <translation>zmiana nazwy farby %1</translation>
     </message>
     <message>
         <source>Describe paint %1</source>
-        <translation type="unfinished"></translation>
+        <translation>opisanie farby %1</translation>
     </message>
 </context>
 <context>
     <name>tintara::PaintDescription</name>
     <message>
         <source>Describe paint</source>
-        <translation type="unfinished"></translation>
+        <translation>Opisz farbę</translation>
     </message>
     <message>
         <source>&amp;Masstone:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ton pełny:</translation>
     </message>
     <message>
         <source>&amp;Tint with white:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rozbielenie:</translation>
     </message>
     <message>
         <source>&amp;White:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Biel:</translation>
     </message>
     <message>
         <source>Masstone</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton pełny</translation>
     </message>
     <message>
         <source>Tint with white</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozbielenie</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Biel</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nazwa:</translation>
     </message>
     <message>
         <source>Picked colour</source>
-        <translation type="unfinished">Pobrany kolor</translation>
+        <translation>Pobrany kolor</translation>
     </message>
     <message>
         <source>Takes the colour picked last, from the picture (L for the loupe) or the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstawia ostatnio pobrany kolor z obrazu (L – lupa) lub z ekranu</translation>
     </message>
     <message>
         <source>Parts of paint</source>
-        <translation type="unfinished"></translation>
+        <translation>Części farby</translation>
     </message>
     <message>
         <source>Parts of white</source>
-        <translation type="unfinished"></translation>
+        <translation>Części bieli</translation>
     </message>
     <message>
         <source>parts paint to</source>
         <extracomment>Between the parts of paint and the parts of white of a tint: &quot;10.7 parts paint to 89.3 parts white&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>części farby na</translation>
     </message>
     <message>
         <source>parts white</source>
-        <translation type="unfinished"></translation>
+        <translation>części bieli</translation>
     </message>
     <message>
         <source>The tint the paint gives</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozbielenie, jakie daje farba</translation>
     </message>
     <message>
         <source>The fit gives:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopasowanie daje:</translation>
     </message>
     <message>
         <source>A swatch card shows a paint alone (its masstone) beside a tint of it with white. From the two, and the parts they were mixed in, the paint is told how it absorbs and scatters light, so that it tints as the real paint does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Karta próbki pokazuje samą farbę (jej ton pełny) obok jej rozbielenia. Z obu tych kolorów i z proporcji, w jakich je zmieszano, wyznacza się, jak farba pochłania i rozprasza światło, tak aby rozbielała się jak prawdziwa farba.</translation>
     </message>
     <message>
         <source>Each of the three colours is needed, as #RRGGBB, rgb() or a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrzebne są wszystkie trzy kolory: #RRGGBB, rgb() lub nazwa.</translation>
     </message>
     <message>
         <source>%1, ΔE %2 from the card&apos;s tint</source>
         <extracomment>%1 the tint the fitted paint gives, %2 its difference from the card&apos;s tint.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, ΔE %2 od rozbielenia z karty</translation>
     </message>
     <message>
-        <source>Mixed tr(</source>
-        <translation type="unfinished"></translation>
+        <source>Mixed &amp;from:</source>
+        <translation>&amp;Proporcje:</translation>
     </message>
 </context>
 <context>

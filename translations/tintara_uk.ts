@@ -322,7 +322,14 @@ the parts of each; it then tints as it did.
 Or carry a measured paint onto it from the
 colour book (Ctrl+B). The mixed colour carried
 onto a paint is a premix that mixes again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Фарби як із тюбика.
+Опишіть фарбу за її викраскою (у меню фарби):
+сама фарба, її розбіл білилами й частини
+кожного — тоді фарба розбілюється як на
+викрасці. Або перенесіть на неї виміряну
+фарбу з книги кольорів (Ctrl+B). Колір суміші,
+перенесений на фарбу, стає готовою сумішшю,
+яку знову можна змішувати.</translation>
     </message>
     <message>
         <source>The measured paints: oil paints of the Revigo
@@ -330,7 +337,11 @@ project (Geldof, Proaño Gaibor, Kirchner and
 Ligterink, Heritage Science 6:17, 2018), CC0;
 «Acrylic paint measurements by Michal Iwanicki
 (PaintMixing), CC BY 4.0».</source>
-        <translation type="unfinished"></translation>
+        <translation>Виміряні фарби: олійні фарби проєкту Revigo
+(Geldof, Proaño Gaibor, Kirchner і Ligterink,
+Heritage Science 6:17, 2018), CC0;
+«Acrylic paint measurements by Michal Iwanicki
+(PaintMixing), CC BY 4.0».</translation>
     </message>
 </context>
 <context>
@@ -536,11 +547,11 @@ Ligterink, Heritage Science 6:17, 2018), CC0;
     <name>MeasuredPaints</name>
     <message>
         <source>Oil paints (measured)</source>
-        <translation type="unfinished"></translation>
+        <translation>Олійні фарби (виміряні)</translation>
     </message>
     <message>
         <source>Acrylic paints (measured)</source>
-        <translation type="unfinished"></translation>
+        <translation>Акрилові фарби (виміряні)</translation>
     </message>
 </context>
 <context>
@@ -559,19 +570,19 @@ Ligterink, Heritage Science 6:17, 2018), CC0;
     </message>
     <message>
         <source>plain colour, strength %1</source>
-        <translation type="unfinished"></translation>
+        <translation>простий колір, сила %1</translation>
     </message>
     <message>
         <source>described from a swatch card, strength %1</source>
-        <translation type="unfinished"></translation>
+        <translation>описана за викраскою, сила %1</translation>
     </message>
     <message>
         <source>measured paint, strength %1</source>
-        <translation type="unfinished"></translation>
+        <translation>виміряна фарба, сила %1</translation>
     </message>
     <message>
         <source>premix, strength %1</source>
-        <translation type="unfinished"></translation>
+        <translation>готова суміш, сила %1</translation>
     </message>
 </context>
 <context>
@@ -1439,135 +1450,136 @@ Ligterink, Heritage Science 6:17, 2018), CC0;
     </message>
     <message>
         <source>Describe paint…</source>
-        <translation type="unfinished"></translation>
+        <translation>Описати фарбу…</translation>
     </message>
     <message>
         <source>Rename paint…</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейменувати фарбу…</translation>
     </message>
     <message>
         <source>Strength of %1</source>
         <extracomment>%1 the paint&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сила фарби %1</translation>
     </message>
     <message>
         <source>How strongly %1 colours a mixture like paint, from %2 to %3:
 1 for an ordinary paint, more for one that overwhelms white.</source>
-        <translation type="unfinished"></translation>
+        <translation>Наскільки сильно фарба %1 забарвлює суміш у режимі «як фарби», від %2 до %3:
+1 — для звичайної фарби, більше — для тієї, що перебиває білила.</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Сила</translation>
     </message>
     <message>
         <source>A strength is a number from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сила — це число від %1 до %2.</translation>
     </message>
     <message>
         <source>Rename paint</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейменувати фарбу</translation>
     </message>
     <message>
         <source>New name of %1:</source>
         <extracomment>%1 the paint&apos;s name as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Нова назва фарби %1:</translation>
     </message>
     <message>
         <source>Rename paint %1</source>
-        <translation type="unfinished"></translation>
+        <translation>перейменування фарби %1</translation>
     </message>
     <message>
         <source>Describe paint %1</source>
-        <translation type="unfinished"></translation>
+        <translation>опис фарби %1</translation>
     </message>
 </context>
 <context>
     <name>tintara::PaintDescription</name>
     <message>
         <source>Describe paint</source>
-        <translation type="unfinished"></translation>
+        <translation>Описати фарбу</translation>
     </message>
     <message>
         <source>&amp;Masstone:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Масстон:</translation>
     </message>
     <message>
         <source>&amp;Tint with white:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Розбіл білилами:</translation>
     </message>
     <message>
         <source>&amp;White:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Білила:</translation>
     </message>
     <message>
         <source>Masstone</source>
-        <translation type="unfinished"></translation>
+        <translation>Масстон</translation>
     </message>
     <message>
         <source>Tint with white</source>
-        <translation type="unfinished"></translation>
+        <translation>Розбіл білилами</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Білила</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Назва:</translation>
     </message>
     <message>
         <source>Picked colour</source>
-        <translation type="unfinished">Вибраний колір</translation>
+        <translation>Вибраний колір</translation>
     </message>
     <message>
         <source>Takes the colour picked last, from the picture (L for the loupe) or the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Бере останній вибраний колір — із зображення (L — лупа) або з екрана</translation>
     </message>
     <message>
         <source>Parts of paint</source>
-        <translation type="unfinished"></translation>
+        <translation>Частини фарби</translation>
     </message>
     <message>
         <source>Parts of white</source>
-        <translation type="unfinished"></translation>
+        <translation>Частини білил</translation>
     </message>
     <message>
         <source>parts paint to</source>
         <extracomment>Between the parts of paint and the parts of white of a tint: &quot;10.7 parts paint to 89.3 parts white&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>частини фарби на</translation>
     </message>
     <message>
         <source>parts white</source>
-        <translation type="unfinished"></translation>
+        <translation>частини білил</translation>
     </message>
     <message>
         <source>The tint the paint gives</source>
-        <translation type="unfinished"></translation>
+        <translation>Розбіл, який дає фарба</translation>
     </message>
     <message>
         <source>The fit gives:</source>
-        <translation type="unfinished"></translation>
+        <translation>Розрахунок дає:</translation>
     </message>
     <message>
         <source>A swatch card shows a paint alone (its masstone) beside a tint of it with white. From the two, and the parts they were mixed in, the paint is told how it absorbs and scatters light, so that it tints as the real paint does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Викраска показує фарбу саму по собі (її масстон) поряд із її розбілом білилами. За цими двома кольорами й частинами, у яких їх змішано, визначається, як фарба поглинає й розсіює світло, щоб у розбілі вона поводилася як справжня.</translation>
     </message>
     <message>
         <source>Each of the three colours is needed, as #RRGGBB, rgb() or a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Потрібні всі три кольори: #RRGGBB, rgb() або назва.</translation>
     </message>
     <message>
         <source>%1, ΔE %2 from the card&apos;s tint</source>
         <extracomment>%1 the tint the fitted paint gives, %2 its difference from the card&apos;s tint.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, ΔE %2 від розбілу на викрасці</translation>
     </message>
     <message>
-        <source>Mixed tr(</source>
-        <translation type="unfinished"></translation>
+        <source>Mixed &amp;from:</source>
+        <translation>&amp;Пропорції:</translation>
     </message>
 </context>
 <context>

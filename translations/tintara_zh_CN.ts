@@ -307,7 +307,13 @@ the parts of each; it then tints as it did.
 Or carry a measured paint onto it from the
 colour book (Ctrl+B). The mixed colour carried
 onto a paint is a premix that mixes again.</source>
-        <translation type="unfinished"></translation>
+        <translation>像管装颜料一样的颜料。
+可在颜料的菜单中按色卡设定颜料：
+填入颜料本色、加白冲淡色及各自
+份数，它便会像色卡上那样冲淡。
+也可从颜色簿（Ctrl+B）把实测颜料
+携带到颜料上。携带到颜料上的
+混合色是预调颜料，可再次参与混合。</translation>
     </message>
     <message>
         <source>The measured paints: oil paints of the Revigo
@@ -315,7 +321,13 @@ project (Geldof, Proaño Gaibor, Kirchner and
 Ligterink, Heritage Science 6:17, 2018), CC0;
 «Acrylic paint measurements by Michal Iwanicki
 (PaintMixing), CC BY 4.0».</source>
-        <translation type="unfinished"></translation>
+        <translation>实测颜料：油画颜料来自 Revigo 项目
+（Geldof、Proaño Gaibor、
+Kirchner 和 Ligterink，
+Heritage Science 6:17, 2018），CC0；
+丙烯颜料来自“Acrylic paint
+measurements by Michal Iwanicki
+(PaintMixing), CC BY 4.0”。</translation>
     </message>
 </context>
 <context>
@@ -521,11 +533,11 @@ Ligterink, Heritage Science 6:17, 2018), CC0;
     <name>MeasuredPaints</name>
     <message>
         <source>Oil paints (measured)</source>
-        <translation type="unfinished"></translation>
+        <translation>油画颜料（实测）</translation>
     </message>
     <message>
         <source>Acrylic paints (measured)</source>
-        <translation type="unfinished"></translation>
+        <translation>丙烯颜料（实测）</translation>
     </message>
 </context>
 <context>
@@ -544,19 +556,19 @@ Ligterink, Heritage Science 6:17, 2018), CC0;
     </message>
     <message>
         <source>plain colour, strength %1</source>
-        <translation type="unfinished"></translation>
+        <translation>仅有颜色，着色力：%1</translation>
     </message>
     <message>
         <source>described from a swatch card, strength %1</source>
-        <translation type="unfinished"></translation>
+        <translation>按色卡设定，着色力：%1</translation>
     </message>
     <message>
         <source>measured paint, strength %1</source>
-        <translation type="unfinished"></translation>
+        <translation>实测颜料，着色力：%1</translation>
     </message>
     <message>
         <source>premix, strength %1</source>
-        <translation type="unfinished"></translation>
+        <translation>预调颜料，着色力：%1</translation>
     </message>
 </context>
 <context>
@@ -1404,135 +1416,136 @@ Ligterink, Heritage Science 6:17, 2018), CC0;
     </message>
     <message>
         <source>Describe paint…</source>
-        <translation type="unfinished"></translation>
+        <translation>按色卡设定颜料…</translation>
     </message>
     <message>
         <source>Rename paint…</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名颜料…</translation>
     </message>
     <message>
         <source>Strength of %1</source>
         <extracomment>%1 the paint&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1的着色力</translation>
     </message>
     <message>
         <source>How strongly %1 colours a mixture like paint, from %2 to %3:
 1 for an ordinary paint, more for one that overwhelms white.</source>
-        <translation type="unfinished"></translation>
+        <translation>按颜料混合时%1的着色强度，从%2到%3：
+普通颜料为1，能压过白色的颜料设得更大。</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>着色力</translation>
     </message>
     <message>
         <source>A strength is a number from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>着色力是%1到%2之间的数。</translation>
     </message>
     <message>
         <source>Rename paint</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名颜料</translation>
     </message>
     <message>
         <source>New name of %1:</source>
         <extracomment>%1 the paint&apos;s name as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1的新名称：</translation>
     </message>
     <message>
         <source>Rename paint %1</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名颜料 %1</translation>
     </message>
     <message>
         <source>Describe paint %1</source>
-        <translation type="unfinished"></translation>
+        <translation>按色卡设定颜料 %1</translation>
     </message>
 </context>
 <context>
     <name>tintara::PaintDescription</name>
     <message>
         <source>Describe paint</source>
-        <translation type="unfinished"></translation>
+        <translation>按色卡设定颜料</translation>
     </message>
     <message>
         <source>&amp;Masstone:</source>
-        <translation type="unfinished"></translation>
+        <translation>本色(&amp;M)：</translation>
     </message>
     <message>
         <source>&amp;Tint with white:</source>
-        <translation type="unfinished"></translation>
+        <translation>加白冲淡色(&amp;T)：</translation>
     </message>
     <message>
         <source>&amp;White:</source>
-        <translation type="unfinished"></translation>
+        <translation>白色(&amp;W)：</translation>
     </message>
     <message>
         <source>Masstone</source>
-        <translation type="unfinished"></translation>
+        <translation>本色</translation>
     </message>
     <message>
         <source>Tint with white</source>
-        <translation type="unfinished"></translation>
+        <translation>加白冲淡色</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>白色</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>名称(&amp;N)：</translation>
     </message>
     <message>
         <source>Picked colour</source>
-        <translation type="unfinished">拾取的颜色</translation>
+        <translation>拾取的颜色</translation>
     </message>
     <message>
         <source>Takes the colour picked last, from the picture (L for the loupe) or the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>使用最后拾取的颜色，取自图片（按L用放大镜）或屏幕</translation>
     </message>
     <message>
         <source>Parts of paint</source>
-        <translation type="unfinished"></translation>
+        <translation>颜料份数</translation>
     </message>
     <message>
         <source>Parts of white</source>
-        <translation type="unfinished"></translation>
+        <translation>白色份数</translation>
     </message>
     <message>
         <source>parts paint to</source>
         <extracomment>Between the parts of paint and the parts of white of a tint: &quot;10.7 parts paint to 89.3 parts white&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>份颜料配</translation>
     </message>
     <message>
         <source>parts white</source>
-        <translation type="unfinished"></translation>
+        <translation>份白色</translation>
     </message>
     <message>
         <source>The tint the paint gives</source>
-        <translation type="unfinished"></translation>
+        <translation>该颜料得到的冲淡色</translation>
     </message>
     <message>
         <source>The fit gives:</source>
-        <translation type="unfinished"></translation>
+        <translation>拟合结果：</translation>
     </message>
     <message>
         <source>A swatch card shows a paint alone (its masstone) beside a tint of it with white. From the two, and the parts they were mixed in, the paint is told how it absorbs and scatters light, so that it tints as the real paint does.</source>
-        <translation type="unfinished"></translation>
+        <translation>色卡上并列着颜料单独的颜色（本色）和加白冲淡色。根据这两种颜色及其混合份数，可以求出颜料如何吸收和散射光线，使它与白色混合时如同真实颜料一样。</translation>
     </message>
     <message>
         <source>Each of the three colours is needed, as #RRGGBB, rgb() or a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>三种颜色都需要填写，格式为 #RRGGBB、rgb() 或名称。</translation>
     </message>
     <message>
         <source>%1, ΔE %2 from the card&apos;s tint</source>
         <extracomment>%1 the tint the fitted paint gives, %2 its difference from the card&apos;s tint.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1，与色卡冲淡色相差 ΔE %2</translation>
     </message>
     <message>
-        <source>Mixed tr(</source>
-        <translation type="unfinished"></translation>
+        <source>Mixed &amp;from:</source>
+        <translation>混合比例(&amp;F)：</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+#include <tuple>
+
 namespace tintara {
 namespace {
 
@@ -41,21 +45,83 @@ TEST(MixRecipeTest, FindsTheSimplestPartsThatAreCloseEnough)
     }
 }
 
-// No recipe of at most 12 parts comes within 1 of the optimum: the nearest of them.
-TEST(MixRecipeTest, WithoutASimpleRecipeSaysTheNearest)
+// Every recipe whose parts are each at most `most`, the slots in `used` only,
+// tried one by one: the simplest that comes within ΔE 1 of the optimum, as
+// (paints, total, difference, parts).
+std::tuple<int, int, double, FourShares> PlainSimplest(const PaintSet& paints, Colour target, double optimum, int most,
+                                                       std::array<bool, 4> used)
+{
+    const Lab wanted = labFromColour(target);
+    std::tuple<int, int, double, FourShares> best{5, 0, 0, {}};
+    FourShares p{};
+    for (p[0] = 0; p[0] <= (used[0] ? most : 0); ++p[0])
+        for (p[1] = 0; p[1] <= (used[1] ? most : 0); ++p[1])
+            for (p[2] = 0; p[2] <= (used[2] ? most : 0); ++p[2])
+                for (p[3] = 0; p[3] <= (used[3] ? most : 0); ++p[3]) {
+                    if (p == FourShares{} || std::gcd(std::gcd(p[0], p[1]), std::gcd(p[2], p[3])) != 1)
+                        continue;
+                    const double d = ciede2000(wanted, labFromColour(mixShares(paints, sharesOfRecipe(p))));
+                    if (d > optimum + 1)
+                        continue;
+                    const std::tuple<int, int, double, FourShares> said{
+                        4 - int(std::count(p.begin(), p.end(), 0)), p[0] + p[1] + p[2] + p[3], d, p};
+                    best = std::min(best, said);
+                }
+    return best;
+}
+
+// A touch of a strong paint in much white, as painters mix tints: the recipe
+// says it in any proportion, the simplest of all recipes a plain search finds.
+TEST(MixRecipeTest, SaysATouchOfAPaintInAnyProportion)
+{
+    const Colour phthalo = makeColour(0x0F, 0x26, 0x5C);
+    const PaintSet strong{{phthalo, colours::yellow, makeColour(150, 30, 40), colours::white}, {6, 1, 1, 1}, MixingModel::Paint};
+    const PaintSet light{Primaries, DefaultStrengths, MixingModel::Light};
+    const struct {
+        const char* what;
+        PaintSet paints;
+        FourShares mixedFrom;
+        int most;               // the plain search's largest part
+        std::array<bool, 4> used; // the slots it tries
+    } cases[] = {
+        {"1 to 49 like paint", strong, {1, 0, 0, 49}, 100, {true, false, false, true}},
+        {"1 to 99 like paint", strong, {1, 0, 0, 99}, 100, {true, false, false, true}},
+        {"3 to 97 like paint", strong, {3, 0, 0, 97}, 100, {true, false, false, true}},
+        {"1 to 49 like light", light, {1, 0, 0, 49}, 100, {true, false, false, true}},
+        {"three paints like paint", strong, {1, 0, 4, 45}, 50, {true, false, true, true}},
+    };
+    for (const auto& c : cases) {
+        const Colour target = mixShares(c.paints, sharesOfRecipe(c.mixedFrom));
+        MixSolution optimum;
+        optimum.shares = sharesOfRecipe(c.mixedFrom);
+        optimum.deltaE = 0; // the target is that mixture
+        const MixRecipe recipe = simplestRecipe(c.paints, target, optimum);
+        const auto [paints, total, deltaE, parts] = PlainSimplest(c.paints, target, 0, c.most, c.used);
+        EXPECT_LE(recipe.deltaE, 1) << c.what;
+        const int recipePaints = 4 - int(std::count(recipe.parts.begin(), recipe.parts.end(), 0));
+        const int recipeTotal = recipe.parts[0] + recipe.parts[1] + recipe.parts[2] + recipe.parts[3];
+        // As simple as the simplest the plain search finds, and the same where it tried everything.
+        EXPECT_LE(std::tie(recipePaints, recipeTotal), std::tie(paints, total)) << c.what;
+        if (std::count(c.used.begin(), c.used.end(), true) == 2) {
+            EXPECT_EQ(recipe.parts, parts) << c.what;
+        }
+        EXPECT_GT(recipeTotal, MostRecipeParts) << c.what << ": more parts than the old limit";
+    }
+}
+
+// No recipe comes within 1 of the optimum: the nearest of those tried.
+TEST(MixRecipeTest, WithoutARecipeCloseEnoughSaysTheNearest)
 {
     const PaintSet paints{Primaries, DefaultStrengths, MixingModel::Light};
     MixSolution optimum;
     optimum.shares = {2, 0, 0, 98};
     optimum.deltaE = 0;
-    const Colour target = mixShares(paints, optimum.shares);
+    const Colour target = colours::black; // an average of red, green, blue and white is never dark
     const MixRecipe recipe = simplestRecipe(paints, target, optimum);
-    // A fiftieth of red: white alone is nearer than any red in twelve parts.
-    EXPECT_EQ(recipe.parts, (FourShares{0, 0, 0, 1}));
-    EXPECT_GT(recipe.deltaE, 1);
     const Lab wanted = labFromColour(target);
-    for (const FourShares& other : {FourShares{1, 0, 0, 11}, FourShares{1, 0, 0, 10}, FourShares{0, 1, 0, 11}})
-        EXPECT_LT(recipe.deltaE, ciede2000(wanted, labFromColour(mixShares(paints, sharesOfRecipe(other)))));
+    EXPECT_GT(recipe.deltaE, 1);
+    for (const FourShares& other : {FourShares{1, 0, 0, 49}, FourShares{1, 0, 0, 11}, FourShares{0, 1, 0, 0}})
+        EXPECT_LE(recipe.deltaE, ciede2000(wanted, labFromColour(mixShares(paints, sharesOfRecipe(other)))));
 }
 
 TEST(MixRecipeTest, SharesOfARecipeFillTheSliders)

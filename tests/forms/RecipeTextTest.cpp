@@ -3,6 +3,8 @@
 // How close a mixture comes, and a recipe, in the window's English.
 #include "RecipeText.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QLocale>
 
 #include <gtest/gtest.h>
@@ -50,6 +52,33 @@ TEST(RecipeTextTest, RecipesInWords)
     const std::array<PaintName, 4> odd{{{"50%2 grey", false}, {"50%2 grey", false}, {"%1", false}, {"white", true}}};
     EXPECT_EQ(recipeText({{1, 1, 1, 0}, 0.5, true}, odd, Wording::Shortest).toStdString(),
               "1 50%2 grey (paint 1), 1 50%2 grey (paint 2), 1 %1: ΔE 0.5");
+}
+
+// A recipe too long for its line keeps its parts and how close it comes:
+// the names are cut first, at every size the user may set the text to.
+TEST(RecipeTextTest, AShortenedRecipeKeepsItsNumbersAndVerdict)
+{
+    const std::array<QString, 4> names{QStringLiteral("Phthalo Blue (Green Shade)"), QStringLiteral("Cadmium Yellow"),
+                                       QStringLiteral("Quinacridone Magenta"), QStringLiteral("Titanium White")};
+    const MixRecipe recipe{{1, 0, 3, 96}, 12.34, false};
+    const QString verdict = differenceText(12.34, false);
+    for (const double scale : {1.0, 1.5, 2.0}) {
+        QFont font;
+        font.setPixelSize(int(12 * scale));
+        const QFontMetrics metrics(font);
+        // The line's room: as wide as the shortest wording of three short names at that size.
+        const int room = metrics.horizontalAdvance(
+            recipeText(recipe, {QStringLiteral("Ph"), QStringLiteral("Ca"), QStringLiteral("Qu"), QStringLiteral("Ti")},
+                       Wording::Short) + QStringLiteral("xxxxxxxxxx"));
+        const QString shown = fittedRecipe(recipe, names, metrics, room);
+        EXPECT_LE(metrics.horizontalAdvance(shown), room) << scale;
+        EXPECT_TRUE(shown.endsWith(verdict)) << shown.toStdString();
+        for (const char* number : {"96 ", "3 ", "1 "})
+            EXPECT_TRUE(shown.contains(QLatin1String(number))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QChar(0x2026))) << "the names are cut: " << shown.toStdString();
+        // With room enough, the whole recipe.
+        EXPECT_EQ(fittedRecipe(recipe, names, metrics, 100000), recipeText(recipe, names, Wording::Full));
+    }
 }
 
 TEST(RecipeTextTest, TheDecimalIsTheUsersOwn)

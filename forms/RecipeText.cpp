@@ -95,16 +95,20 @@ QString fittedRecipe(const MixRecipe& recipe, const std::array<QString, 4>& name
     qsizetype longest = 0;
     for (const QString& name : names)
         longest = std::max(longest, name.size());
+    // Then, the verdict without "outside what these paints can mix", which the tooltip says.
+    MixRecipe brief = recipe;
+    brief.withinReach = true;
     QString text;
-    for (qsizetype keep = longest - 1; keep >= 1; --keep) {
-        std::array<QString, 4> cut = names;
-        for (QString& name : cut)
-            if (name.size() > keep)
-                name = name.left(keep).trimmed() + QChar(0x2026);
-        text = recipeText(recipe, cut, Wording::Short);
-        if (fits(text))
-            return text;
-    }
+    for (const MixRecipe* said : {&recipe, static_cast<const MixRecipe*>(&brief)})
+        for (qsizetype keep = longest - 1; keep >= 1; --keep) {
+            std::array<QString, 4> cut = names;
+            for (QString& name : cut)
+                if (name.size() > keep)
+                    name = name.left(keep).trimmed() + QChar(0x2026);
+            text = recipeText(*said, cut, Wording::Short);
+            if (fits(text))
+                return text;
+        }
     return metrics.elidedText(text.isEmpty() ? recipeText(recipe, names, Wording::Short) : text, Qt::ElideRight, room);
 }
 

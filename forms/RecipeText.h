@@ -33,8 +33,9 @@ QString partsText(const FourShares& parts, const std::array<QString, 4>& shown, 
 
 // The recipe in one line of `room` pixels: the full wording, else the short
 // one, else the short one with the paints' names cut shorter and shorter
-// ("Phthalo…"), so that the parts and how close the recipe comes stay; only
-// when even one letter a name is too long is the line itself cut.
+// ("Phthalo…"), so that the parts and how close the recipe comes stay, then
+// without "outside what these paints can mix" (the verdict's word stays);
+// only when even that is too long is the line itself cut.
 QString fittedRecipe(const MixRecipe& recipe, const std::array<QString, 4>& names, const QFontMetrics& metrics,
                      int room);
 

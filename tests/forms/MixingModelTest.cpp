@@ -134,14 +134,11 @@ TEST_F(MixingModelTest, MixFromThePaintsLikePaintSaysARecipe)
     const QString full = recipeText(recipe, paintNames(StartPaints));
     EXPECT_TRUE(ResultText()->toolTip().startsWith(full));
     EXPECT_TRUE(ResultText()->accessibleDescription().startsWith(full));
-    // The line says the recipe whole, in the first wording that fits inside the window.
-    QString fitting;
-    for (Wording wording : {Wording::Full, Wording::Short, Wording::Shortest}) {
-        fitting = recipeText(recipe, paintNames(StartPaints), wording);
-        if (ResultText()->fontMetrics().horizontalAdvance(fitting) <= ResultText()->contentsRect().width())
-            break;
-    }
+    // The line fits inside the window and keeps how close the recipe comes.
+    const QString fitting = fittedRecipe(recipe, shownNames(paintNames(StartPaints)), ResultText()->fontMetrics(),
+                                         ResultText()->contentsRect().width());
     EXPECT_EQ(ResultText()->text(), fitting);
+    EXPECT_TRUE(fitting.endsWith(differenceText(recipe.deltaE, recipe.withinReach))) << fitting.toStdString();
     EXPECT_LE(ResultText()->fontMetrics().horizontalAdvance(fitting), ResultText()->contentsRect().width());
     EXPECT_TRUE(form->rect().contains(ResultText()->geometry()));
 }

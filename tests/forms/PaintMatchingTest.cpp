@@ -34,10 +34,10 @@ protected:
     {
         const PaintSet paints{Paints(), DefaultStrengths, MixingModel::Light};
         const MixRecipe recipe = simplestRecipe(paints, target, optimum);
-        QStringList lines;
-        for (Wording wording : {Wording::Full, Wording::Short, Wording::Shortest})
-            lines << recipeText(recipe, paintNames(Paints()), wording);
-        return lines;
+        // Said whole, then as the line under the mixer says it.
+        return {recipeText(recipe, paintNames(Paints())),
+                fittedRecipe(recipe, shownNames(paintNames(Paints())), ResultText()->fontMetrics(),
+                             ResultText()->contentsRect().width())};
     }
     void WaitForTheSearch() const
     {

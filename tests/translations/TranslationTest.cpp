@@ -251,10 +251,16 @@ TEST_P(TranslationTest, EveryTextOfTheWindowFitsItsPlace)
         EXPECT_LE(text.right(), group.right()) << h.heading;
     }
 
-    // The recipe line: at least its shortest wording of four paints fits whole.
+    // The recipe line of four paints fits, its names cut before its numbers
+    // and how close it comes.
     const QLabel& result = *form.findChild<QLabel*>(QStringLiteral("mixResult"));
-    const QString recipe = recipeText({{3, 2, 1, 1}, 12.34, false}, paintNames(startState().paintSet().colours), Wording::Shortest);
+    const MixRecipe far{{3, 2, 1, 96}, 12.34, false};
+    const QString recipe = fittedRecipe(far, shownNames(paintNames(startState().paintSet().colours)),
+                                        result.fontMetrics(), result.contentsRect().width());
     EXPECT_LE(result.fontMetrics().horizontalAdvance(recipe), result.contentsRect().width()) << recipe.toStdString();
+    EXPECT_TRUE(recipe.endsWith(differenceText(far.deltaE, far.withinReach)) ||
+                recipe.endsWith(differenceText(far.deltaE, true)))
+        << recipe.toStdString();
 }
 
 TEST_P(TranslationTest, EveryLineOfTheHelpFitsItsWidth)

@@ -44,7 +44,7 @@ struct MeasuredSource {
 
 struct Paint;
 
-// One paint of a premix and its part of the whole, by concentration.
+// One paint of a premix and its part of the whole.
 struct Ingredient;
 
 // How a paint mixes like paint (two-constant Kubelka-Munk): per band its
@@ -78,7 +78,7 @@ struct Paint {
 
 struct Ingredient {
     Paint paint;
-    double part = 0; // share times strength over the premix's whole
+    double part = 0; // its share of the premix, the shares summing to 1; its strength is the paint's
     bool operator==(const Ingredient&) const = default;
 };
 

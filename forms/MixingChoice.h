@@ -15,15 +15,15 @@ class ModelDisplay;
 class ModelEditor;
 
 // How the paints mix, chosen on the menus of the paints and of the mixed
-// colour, or switched with Ctrl+Shift+M; and each paint's strength, asked
-// for from its menu. Each choice is one undo step.
+// colour, or switched with Ctrl+Shift+M; and each paint's strength, name and
+// swatch card, asked for from its menu. Each choice is one undo step.
 class MixingChoice : public QObject {
     Q_OBJECT
 public:
     MixingChoice(ModelEditor& editor, const ModelDisplay& display, QWidget* window);
 
     // The entries for the place's menu: the two models on the paints and the
-    // mixed colour, and the strength on a paint.
+    // mixed colour, and a paint's strength, description and name.
     void addEntries(QMenu& menu, PlaceId place);
     void setModel(MixingModel model);
     void switchModel();

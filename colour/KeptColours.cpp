@@ -162,18 +162,17 @@ void readTraits(std::istringstream& words, int k, Paint& paint, std::optional<Sw
             return;
     }
     if (word == "tint") {
-        SwatchCard read;
         std::string tint, parts, with, white;
         words >> tint >> parts >> with >> white;
         const std::optional<Colour> tintColour = colourFromWord(tint), whiteColour = colourFromWord(white);
-        const std::size_t colon = parts.find(':');
-        const std::optional<double> paintParts = numberFromWord(std::string_view(parts).substr(0, colon));
-        const std::optional<double> whiteParts =
-            colon == std::string::npos ? std::nullopt : numberFromWord(std::string_view(parts).substr(colon + 1));
-        if (!tintColour || !whiteColour || with != "with" || !paintParts || !whiteParts || !(*paintParts > 0) ||
-            !(*whiteParts > 0))
+        // "P:W", each a number above 0; anything else reads as 0.
+        const std::size_t colon = std::min(parts.find(':'), parts.size());
+        const double paintParts = numberFromWord(std::string_view(parts).substr(0, colon)).value_or(0);
+        const double whiteParts = numberFromWord(std::string_view(parts).substr(std::min(colon + 1, parts.size()))).value_or(0);
+        if (!tintColour || !whiteColour || with != "with" || colon == parts.size() || !(paintParts > 0) ||
+            !(whiteParts > 0))
             damaged(KeptDamage::PaintWrittenWrongly, {}, k);
-        card = SwatchCard{*tintColour, *paintParts, *whiteParts, *whiteColour};
+        card = SwatchCard{*tintColour, paintParts, whiteParts, *whiteColour};
     } else if (word == "measured") {
         MeasuredSource source;
         if (!(words >> std::quoted(source.palette) >> std::quoted(source.entry)))

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tintara developers
 #include "KeptColours.h"
+#include "PigmentFit.h"
 #include "WindowModel.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -450,6 +452,48 @@ TEST(KeptColoursTest, OlderFilesMixLikeLightAtStrengthOne)
     EXPECT_EQ(kept.mixing, MixingModel::Light);
     for (const Paint& paint : kept.paints)
         EXPECT_EQ(paint.strength, DefaultStrength);
+}
+
+// A described paint is kept by its card and made again from it; a card or a
+// premix written wrongly is damage, a measured paint no longer known a plain colour.
+TEST(KeptColoursTest, PaintsAreKeptByHowTheyWereMade)
+{
+    WindowModel model(Start());
+    const SwatchCard card{makeColour(0x6B, 0x8F, 0xD7), 10.7, 89.3, makeColour(0xEF, 0xF0, 0xEC)};
+    model.dropOn({Place::Paint, 2}, Paint{makeColour(0x2E, 0x1D, 0x85), "Ultramarine", 1.5,
+                                          std::make_shared<Pigment>(describedPigment(makeColour(0x2E, 0x1D, 0x85), card))});
+    model.setMixingModel(MixingModel::Paint);
+    const std::string text = keptColoursText(model.state());
+    EXPECT_NE(text.find("# paint 2 #2E1D85 share 50 bar #2E1D85 strength 1.5 tint #6B8FD7 10.7:89.3 with #EFF0EC name "
+                        "Ultramarine\n"),
+              std::string::npos)
+        << text;
+    const WindowState kept = parseKeptColours(text);
+    ASSERT_TRUE(kept.paints[1].pigment && kept.paints[1].pigment->card);
+    EXPECT_EQ(*kept.paints[1].pigment->card, card);
+    EXPECT_TRUE(mixesAlike(*kept.paints[1].pigment, *model.state().paints[1].pigment)) << "the same fit again";
+    EXPECT_EQ(mixShares(kept.paintSet(), {50, 50, 50, 50}), model.state().mixed);
+
+    const auto withPaint2 = [&](const std::string& fields) {
+        std::string changed = text;
+        const std::size_t at = changed.find("# paint 2 ");
+        changed.replace(at, changed.find('\n', at) - at, "# paint 2 #2E1D85 share 50 bar #2E1D85 strength 1.5" + fields);
+        return changed;
+    };
+    for (const char* wrong : {" tint #6B8FD 10.7:89.3 with #EFF0EC", " tint #6B8FD7 0:89.3 with #EFF0EC",
+                              " tint #6B8FD7 10.7 with #EFF0EC", " tint #6B8FD7 10.7:89.3 and #EFF0EC",
+                              " tint #6B8FD7 10.7:nan with #EFF0EC", " premix 2", " premix x", " measured \"Oil"}) {
+        try {
+            (void)parseKeptColours(withPaint2(wrong));
+            ADD_FAILURE() << wrong << " was read";
+        } catch (const KeptColoursError& e) {
+            EXPECT_EQ(e.damage().kind, KeptDamage::PaintWrittenWrongly) << wrong;
+            EXPECT_EQ(e.damage().number, 2) << wrong;
+        }
+    }
+    const WindowState unknown = parseKeptColours(withPaint2(" measured \"Gouache\" \"Flame red\" name Flame red"));
+    EXPECT_FALSE(unknown.paints[1].pigment);
+    EXPECT_EQ(unknown.paints[1].name, "Flame red");
 }
 
 TEST(KeptColoursTest, TheSwatchesAreAGimpPalette)

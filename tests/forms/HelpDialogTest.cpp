@@ -71,14 +71,15 @@ TEST_F(HelpDialogTest, OpensModallyWithItsTextAtTheTop)
         EXPECT_EQ(QApplication::focusWidget(), help.helpText());
         EXPECT_EQ(help.helpText()->verticalScrollBar()->value(), 0);
         const QStringList lines = help.helpText()->toPlainText().split(QLatin1Char('\n'));
-        // The design's 21 lines, then how the paints mix, the keys and the menus.
-        ASSERT_GE(lines.size(), 37);
+        // The design's 21 lines, then how the paints mix, the paints, the keys and the menus.
+        ASSERT_GE(lines.size(), 45);
         EXPECT_EQ(lines[1], QStringLiteral("Creation of any colour."));
         EXPECT_EQ(lines[7], QStringLiteral("inscription \u00ABTO ADD COLOUR\u00BB,"));
         EXPECT_EQ(lines[15], QStringLiteral("The author of the program"));
         EXPECT_TRUE(lines[20].isEmpty());
         EXPECT_EQ(lines[21], QStringLiteral("Mixing like light or like paint."));
-        EXPECT_TRUE(lines[36].isEmpty());
+        EXPECT_EQ(lines[31], QStringLiteral("Paints like the tubes."));
+        EXPECT_TRUE(lines[38].isEmpty());
         // Every key is told, and every line fits the text's width without wrapping.
         const QString text = help.helpText()->toPlainText();
         for (const char* key : {"L ", "P ", "Ctrl+M", "Ctrl+L", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+C", "Ctrl+V", "Esc",

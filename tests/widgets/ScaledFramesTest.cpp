@@ -4,7 +4,9 @@
 // (QT_SCALE_FACTOR, which must be set before the application exists, so the
 // suite runs once for each factor): every frame shows its four sides.
 #include "forms/MainWindowFixture.h"
+#include "MixRecipe.h"
 #include "PaintMatching.h"
+#include "RecipeText.h"
 #include "RectangleShape.h"
 
 #include <QImage>
@@ -94,9 +96,21 @@ TEST_F(ScaledFramesTest, TheMixingWordsAndTheRecipeLineFit)
         SCOPED_TRACE(name);
         ASSERT_TRUE(label->isVisible());
         ASSERT_FALSE(label->text().isEmpty());
-        EXPECT_FALSE(label->text().contains(QChar(0x2026))) << "not cut short";
         EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width());
         EXPECT_TRUE(form->rect().contains(label->geometry()));
+    }
+    EXPECT_FALSE(Get<QLabel>("mixingModel")->text().contains(QChar(0x2026))) << "not cut short";
+    // The recipe may cut the paints' names, never its parts or how close it comes.
+    const PaintSet paints = form->model().state().paintSet();
+    const std::optional<MixSolution> optimum = solveMixture(paints, makeColour(107, 142, 35));
+    ASSERT_TRUE(optimum);
+    const MixRecipe recipe = simplestRecipe(paints, makeColour(107, 142, 35), *optimum);
+    const QString line = Get<QLabel>("mixResult")->text();
+    EXPECT_TRUE(line.endsWith(differenceText(recipe.deltaE, recipe.withinReach))) << line.toStdString();
+    for (const int part : recipe.parts) {
+        if (part > 0) {
+            EXPECT_TRUE(line.contains(QString::number(part))) << line.toStdString();
+        }
     }
     // Beside the heading, not over it.
     auto* heading = Get<QLabel>("Label8");

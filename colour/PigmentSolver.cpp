@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tintara developers
 #include "PigmentSolver.h"
+#include "SolverGrid.h"
 
 #include "ColourDifference.h"
 #include "Oklab.h"
@@ -19,7 +20,8 @@ namespace {
 
 // A branch and bound, exact. Only the ratios of the shares count, so every
 // vector is searched for through the point where its ray from (0, 0, 0, 0)
-// leaves the cube of shares: on the face where its largest share is 100.
+// leaves the cube of shares: on the face where its largest share is the
+// grid's greatest, 100.
 // The faces are cut into cells:
 // - the K/S of a mixture in each band is a ratio of two functions linear in
 //   the shares, so over a cell it lies between its values at the cell's
@@ -38,9 +40,9 @@ namespace {
 //   are mixed one by one as the window mixes them.
 
 constexpr int MaxShare = 100;
-// A face's coordinates run from 0 to FaceSize for shares 0 to 100, so that
+// A face's coordinates run from 0 to 64 times the greatest share, so that
 // cells can be cut finer than one share.
-constexpr int FaceSize = MaxShare * 64;
+constexpr int FaceScale = 64;
 constexpr int LeafSize = 32;          // cells this small have their vectors mixed
 constexpr long ExactColourBox = 512;    // colours looked up one by one to bound a box
 constexpr long CubedColourBox = 16384;  // colours looked up by the cube to bound a box
@@ -158,9 +160,10 @@ private:
 
 class Search {
 public:
-    Search(const FourPaints& paints, const FourStrengths& strengths, Colour target, std::stop_token stop)
-        : m_mix(paints, strengths), m_target(labFromColour(target)), m_stop(std::move(stop)),
-          m_toLinear(curveToLinearSrgb())
+    Search(int maxShare, const FourPaints& paints, const FourStrengths& strengths, Colour target,
+           std::stop_token stop)
+        : m_maxShare(maxShare), m_faceSize(maxShare * FaceScale), m_mix(paints, strengths),
+          m_target(labFromColour(target)), m_stop(std::move(stop)), m_toLinear(curveToLinearSrgb())
     {
     }
 
@@ -181,11 +184,11 @@ public:
                 int part = i;
                 for (int k = 0; k < 4; ++k) {
                     if (k == face) {
-                        cell.lo[k] = cell.hi[k] = FaceSize;
+                        cell.lo[k] = cell.hi[k] = m_faceSize;
                         continue;
                     }
-                    cell.lo[k] = part % Cut * FaceSize / Cut;
-                    cell.hi[k] = (part % Cut + 1) * FaceSize / Cut;
+                    cell.lo[k] = part % Cut * m_faceSize / Cut;
+                    cell.hi[k] = (part % Cut + 1) * m_faceSize / Cut;
                     part /= Cut;
                 }
                 cells.emplace_back(first.bound(cell), cell);
@@ -248,20 +251,21 @@ private:
         }
 
         // Every vector whose largest share, m, is on the cell's face and whose
-        // other shares s lie on rays through the cell: lo <= s x FaceSize / m < hi.
+        // other shares s lie on rays through the cell: lo <= s x faceSize / m < hi.
         void mixEach(const Cell& cell)
         {
+            const int faceSize = search.m_faceSize;
             std::array<int, 4> from{}, to{};
-            for (int m = 1; m <= MaxShare; ++m) {
+            for (int m = 1; m <= search.m_maxShare; ++m) {
                 bool empty = false;
                 for (int k = 0; k < 4 && !empty; ++k) {
                     if (k == cell.face) {
                         from[k] = to[k] = m;
                         continue;
                     }
-                    from[k] = (m * cell.lo[k] + FaceSize - 1) / FaceSize;
+                    from[k] = (m * cell.lo[k] + faceSize - 1) / faceSize;
                     // The face's far edge belongs to the cell; elsewhere hi is the next cell's.
-                    to[k] = cell.hi[k] == FaceSize ? m : (m * cell.hi[k] - 1) / FaceSize;
+                    to[k] = cell.hi[k] == faceSize ? m : (m * cell.hi[k] - 1) / faceSize;
                     empty = from[k] > to[k];
                 }
                 if (empty)
@@ -289,10 +293,11 @@ private:
         // bound to start from.
         void guess()
         {
-            for (int a = 0; a <= MaxShare; a += 10)
-                for (int b = 0; b <= MaxShare; b += 10)
-                    for (int c = 0; c <= MaxShare; c += 10)
-                        for (int d = 0; d <= MaxShare; d += 10)
+            const int most = search.m_maxShare, spacing = (most + 9) / 10;
+            for (int a = 0; a <= most; a += spacing)
+                for (int b = 0; b <= most; b += spacing)
+                    for (int c = 0; c <= most; c += spacing)
+                        for (int d = 0; d <= most; d += spacing)
                             if (a + b + c + d > 0)
                                 offer({a, b, c, d});
             for (int step = 8; step >= 1; step /= 2)
@@ -302,7 +307,7 @@ private:
                         for (int sign : {-1, 1}) {
                             Shares s = best.shares;
                             s[k] += sign * step;
-                            if (s[k] >= 0 && s[k] <= MaxShare && s != Shares{})
+                            if (s[k] >= 0 && s[k] <= most && s != Shares{})
                                 moved = offer(s) || moved;
                         }
                 }
@@ -514,6 +519,8 @@ private:
         m_best = std::min(m_best, key);
     }
 
+    const int m_maxShare;
+    const int m_faceSize;
     const PigmentMix m_mix;
     const Lab m_target;
     const std::stop_token m_stop;
@@ -524,13 +531,21 @@ private:
 
 } // namespace
 
-std::optional<MixSolution> solvePigmentMix(const FourPaints& paints, const FourStrengths& strengths, Colour target,
-                                           std::stop_token stop, int threads)
+std::optional<MixSolution> solvePigmentMixOnGrid(int maxShare, const FourPaints& paints,
+                                                 const FourStrengths& strengths, Colour target, std::stop_token stop,
+                                                 int threads)
 {
     if (threads <= 0)
         threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
     // The mixer and the differences look at the channels alone.
-    std::optional<MixSolution> solution = Search(paints, strengths, target, std::move(stop)).run(threads);
+    return Search(maxShare, paints, strengths, target, std::move(stop)).run(threads);
+}
+
+std::optional<MixSolution> solvePigmentMix(const FourPaints& paints, const FourStrengths& strengths, Colour target,
+                                           std::stop_token stop, int threads)
+{
+    std::optional<MixSolution> solution =
+        solvePigmentMixOnGrid(MaxShare, paints, strengths, target, std::move(stop), threads);
     if (solution)
         solution->withinReach = solution->deltaE < FarDifference;
     return solution;

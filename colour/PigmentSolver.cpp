@@ -37,7 +37,10 @@ namespace {
 //   by lightness alone;
 // - a cell whose bound is above the best difference found so far is passed
 //   over; a small cell's vectors, the whole numbers on the rays through it,
-//   are mixed one by one as the window mixes them.
+//   are mixed one by one as the window mixes them. Passing over only cells
+//   strictly above the best keeps every vector at the least difference in
+//   play, so the rules among equal differences decide, on any number of
+//   threads.
 
 constexpr int MaxShare = 100;
 // A face's coordinates run from 0 to 64 times the greatest share, so that
@@ -73,6 +76,14 @@ struct Cell {
                 side = k;
         return side;
     }
+};
+
+// What bounding a cell found. The look-up stops at the first colour as near
+// as the best so far, the cell being explored then anyway; what it found is
+// not a bound once the best has moved below it, only an order among cells.
+struct Bound {
+    double value = std::numeric_limits<double>::infinity();
+    bool whole = true; // no mixture of the cell is nearer than value
 };
 
 // The 8-bit codes of red, green and blue a set of colours can have.
@@ -176,7 +187,7 @@ public:
 
         // Each face in 4 x 4 x 4 cells, shared out among the threads, the
         // cells with the least bounds first.
-        std::vector<std::pair<double, Cell>> cells;
+        std::vector<std::pair<Bound, Cell>> cells;
         constexpr int Cut = 4;
         for (int face = 0; face < 4; ++face)
             for (int i = 0; i < Cut * Cut * Cut; ++i) {
@@ -193,7 +204,8 @@ public:
                 }
                 cells.emplace_back(first.bound(cell), cell);
             }
-        std::stable_sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::stable_sort(cells.begin(), cells.end(),
+                         [](const auto& a, const auto& b) { return a.first.value < b.first.value; });
 
         std::atomic<std::size_t> next{0};
         const auto work = [&](Worker& worker) {
@@ -227,9 +239,11 @@ private:
         Differences& differences;
         Key best;
 
-        void explore(const Cell& cell, double bound)
+        void explore(const Cell& cell, Bound bound)
         {
-            if (search.m_stop.stop_requested() || bound > best.deltaE)
+            if (!bound.whole && bound.value > best.deltaE)
+                bound = this->bound(cell); // made against a worse best: bounded again against this one
+            if (search.m_stop.stop_requested() || bound.value > best.deltaE)
                 return;
             const int side = cell.widest();
             if (cell.hi[side] - cell.lo[side] <= LeafSize) {
@@ -240,8 +254,8 @@ private:
             Cell low = cell, high = cell;
             low.hi[side] = middle;
             high.lo[side] = middle;
-            const double lowBound = this->bound(low), highBound = this->bound(high);
-            if (highBound < lowBound) {
+            const Bound lowBound = this->bound(low), highBound = this->bound(high);
+            if (highBound.value < lowBound.value) {
                 explore(high, highBound);
                 explore(low, lowBound);
             } else {
@@ -313,20 +327,19 @@ private:
                 }
         }
 
-        // No mixture of the cell is nearer the target than this, or else
-        // (a box of its colours already as near as the best) it is at most
-        // the best difference: not worth bounding further.
-        double bound(const Cell& cell)
+        // The look-ups stop only at or below the best, so a value above it is whole.
+        Bound bound(const Cell& cell)
         {
             double least = std::numeric_limits<double>::infinity();
             search.colourBoxes(cell, [&](const ColourBox& colours) {
                 least = std::min(least, bound(colours));
                 return least <= best.deltaE;
             });
-            return least;
+            return {least, least > best.deltaE};
         }
 
-        // No colour of the box is nearer the target than this.
+        // No colour of the box is nearer the target than this, or else the
+        // difference of one at most the best.
         double bound(const ColourBox& colours)
         {
             // CIEDE2000 is never less than the lightness difference over its

@@ -84,7 +84,19 @@ INSTANTIATE_TEST_SUITE_P(
         // Many mixtures of the best lie on the edge of sRGB, brought in by chroma.
         SolverCase{"PaintFarAndOnTheEdgeOfSrgb", likePaint(WindowsPaints), makeColour(0xf7, 0x65, 0xf0)},
         SolverCase{"PaintDarkAndFar", likePaint(WindowsPaints), makeColour(0x16, 0x0e, 0x3c)},
-        SolverCase{"PaintStrongPaints", likePaint(Primaries, {4, 0.5, 2, 1}), makeColour(120, 130, 90)}),
+        SolverCase{"PaintStrongPaints", likePaint(Primaries, {4, 0.5, 2, 1}), makeColour(120, 130, 90)},
+        // Where a cell's look-up, stopped at a colour as near as the best of
+        // then, once passed for its bound after the best had moved below it:
+        // a nearer mixture missed,
+        SolverCase{"PaintNearerMixtureInACellLookedUpEarly",
+                   likePaint({makeColour(0xb4, 0x12, 0x27), makeColour(0x03, 0xbb, 0x74), makeColour(0x21, 0x87, 0xe1),
+                              makeColour(0xce, 0xca, 0xb9)}),
+                   makeColour(0x8e, 0x51, 0x63)},
+        // a smaller total at the same difference,
+        SolverCase{"PaintSmallerTotalInACellLookedUpEarly", likePaint(WindowsPaints), makeColour(0x92, 0xae, 0xc9)},
+        // and, at the same total, a vector first in slot order.
+        SolverCase{"PaintFirstInSlotOrderInACellLookedUpEarly", likePaint(WindowsPaints),
+                   makeColour(0xfa, 0xd0, 0x17)}),
     [](const testing::TestParamInfo<SolverCase>& info) { return info.param.name; });
 
 } // namespace

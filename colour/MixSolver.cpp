@@ -5,6 +5,7 @@
 #include "ColourDifference.h"
 #include "MixReach.h"
 #include "PaintMixer.h"
+#include "SolverGrid.h"
 
 #include <algorithm>
 #include <array>
@@ -28,6 +29,7 @@ namespace {
 //    difference win.
 // 4. The first vector, by total and then slot order, that gives a winner.
 
+// A test's smaller grid of shares runs through the same tables.
 constexpr int MaxShare = 100;
 constexpr int ShareCount = MaxShare + 1;
 constexpr int MaxRestTotal = 3 * MaxShare;
@@ -106,9 +108,9 @@ struct Best {
 
 class Search {
 public:
-    Search(const FourPaints& paints, Colour target, std::stop_token stop, int threads)
-        : m_paints(paints), m_target(labFromColour(target)), m_stop(std::move(stop)), m_threads(threads),
-          m_rests(MaxRestTotal + 1)
+    Search(int maxShare, const FourPaints& paints, Colour target, std::stop_token stop, int threads)
+        : m_maxShare(maxShare), m_maxRestTotal(3 * maxShare), m_paints(paints), m_target(labFromColour(target)),
+          m_stop(std::move(stop)), m_threads(threads), m_rests(m_maxRestTotal + 1)
     {
     }
 
@@ -142,20 +144,20 @@ private:
     {
         const Ratios& q = ratios();
         m_pairs.resize(ShareCount * ShareCount);
-        for (int s1 = 0; s1 <= MaxShare; ++s1)
-            for (int s2 = 0; s2 <= MaxShare; ++s2)
+        for (int s1 = 0; s1 <= m_maxShare; ++s1)
+            for (int s2 = 0; s2 <= m_maxShare; ++s2)
                 m_pairs[s1 * ShareCount + s2] = blendColours(m_paints[0], m_paints[1], q(s1, s2));
 
-        std::vector<int> order(MaxRestTotal + 1);
-        for (int t = 0; t <= MaxRestTotal; ++t)
+        std::vector<int> order(m_maxRestTotal + 1);
+        for (int t = 0; t <= m_maxRestTotal; ++t)
             order[t] = t;
-        const auto size = [](int t) { return std::min(t, MaxRestTotal - t); };
+        const auto size = [this](int t) { return std::min(t, m_maxRestTotal - t); };
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return size(a) > size(b); });
 
         std::atomic<int> next{0};
         onThreads(m_threads, [&](int thread) {
             Bitset& bits = marked[thread];
-            for (int i = next++; i <= MaxRestTotal && !m_stop.stop_requested(); i = next++) {
+            for (int i = next++; i <= m_maxRestTotal && !m_stop.stop_requested(); i = next++) {
                 const int total = order[i];
                 buildRests(total);
                 markFrom(total, bits);
@@ -167,8 +169,8 @@ private:
     {
         const Ratios& q = ratios();
         std::vector<RestEntry>& rests = m_rests[total];
-        for (int s1 = std::max(0, total - 2 * MaxShare); s1 <= std::min(MaxShare, total); ++s1)
-            for (int s2 = std::max(0, total - s1 - MaxShare); s2 <= std::min(MaxShare, total - s1); ++s2) {
+        for (int s1 = std::max(0, total - 2 * m_maxShare); s1 <= std::min(m_maxShare, total); ++s1)
+            for (int s2 = std::max(0, total - s1 - m_maxShare); s2 <= std::min(m_maxShare, total - s1); ++s2) {
                 const int s3 = total - s1 - s2;
                 const Colour rest = blendColours(m_pairs[s1 * ShareCount + s2], m_paints[2], q(s1 + s2, s3));
                 rests.push_back(entryOf(rest, s1, s2));
@@ -192,7 +194,7 @@ private:
         // The last step per channel value, as colour bits ready to be or-ed.
         std::array<std::array<std::uint32_t, 256>, 3> last{};
         const Ratios& q = ratios();
-        for (int s4 = total == 0 ? 1 : 0; s4 <= MaxShare; ++s4) {
+        for (int s4 = total == 0 ? 1 : 0; s4 <= m_maxShare; ++s4) {
             if (m_stop.stop_requested())
                 return;
             const double ratio = q(total, s4);
@@ -213,10 +215,11 @@ private:
         // A first bound from a coarse grid of vectors lets the lightness test
         // skip most colours from the start.
         double bound = std::numeric_limits<double>::infinity();
-        for (int s1 = 0; s1 <= MaxShare; s1 += 20)
-            for (int s2 = 0; s2 <= MaxShare; s2 += 20)
-                for (int s3 = 0; s3 <= MaxShare; s3 += 20)
-                    for (int s4 = 0; s4 <= MaxShare; s4 += 20)
+        const int step = (m_maxShare + 4) / 5;
+        for (int s1 = 0; s1 <= m_maxShare; s1 += step)
+            for (int s2 = 0; s2 <= m_maxShare; s2 += step)
+                for (int s3 = 0; s3 <= m_maxShare; s3 += step)
+                    for (int s4 = 0; s4 <= m_maxShare; s4 += step)
                         if (s1 + s2 + s3 + s4 > 0)
                             bound = std::min(bound, difference(mixInSlotOrder(m_paints, {s1, s2, s3, s4})));
 
@@ -254,11 +257,11 @@ private:
     std::optional<FourShares> firstGiving(const std::vector<Colour>& winners)
     {
         const Ratios& q = ratios();
-        for (int total = 1; total <= MaxRestTotal + MaxShare; ++total) {
+        for (int total = 1; total <= m_maxRestTotal + m_maxShare; ++total) {
             if (m_stop.stop_requested())
                 return std::nullopt;
             std::optional<FourShares> first;
-            for (int restTotal = std::max(0, total - MaxShare); restTotal <= std::min(MaxRestTotal, total);
+            for (int restTotal = std::max(0, total - m_maxShare); restTotal <= std::min(m_maxRestTotal, total);
                  ++restTotal) {
                 const int s4 = total - restTotal;
                 const double ratio = q(restTotal, s4);
@@ -313,6 +316,8 @@ private:
         return lo <= hi;
     }
 
+    const int m_maxShare;
+    const int m_maxRestTotal;
     const FourPaints m_paints;
     const Lab m_target;
     const std::stop_token m_stop;
@@ -321,19 +326,31 @@ private:
     std::vector<std::vector<RestEntry>> m_rests;
 };
 
-} // namespace
-
-std::optional<MixSolution> solveMix(const FourPaints& paints, Colour target, std::stop_token stop, int threads)
+FourPaints channelsOf(const FourPaints& paints)
 {
-    if (threads <= 0)
-        threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
     FourPaints rgb{};
     for (int k = 0; k < 4; ++k) // the mixer only ever looks at the channels
         rgb[k] = makeColour(redOf(paints[k]), greenOf(paints[k]), blueOf(paints[k]));
-    std::optional<MixSolution> solution =
-        Search(rgb, makeColour(redOf(target), greenOf(target), blueOf(target)), stop, threads).run();
+    return rgb;
+}
+
+} // namespace
+
+std::optional<MixSolution> solveMixOnGrid(int maxShare, const FourPaints& paints, Colour target, std::stop_token stop,
+                                          int threads)
+{
+    if (threads <= 0)
+        threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    return Search(maxShare, channelsOf(paints), makeColour(redOf(target), greenOf(target), blueOf(target)),
+                  std::move(stop), threads)
+        .run();
+}
+
+std::optional<MixSolution> solveMix(const FourPaints& paints, Colour target, std::stop_token stop, int threads)
+{
+    std::optional<MixSolution> solution = solveMixOnGrid(MaxShare, paints, target, std::move(stop), threads);
     if (solution)
-        solution->withinReach = withinReach(rgb, target);
+        solution->withinReach = withinReach(channelsOf(paints), target);
     return solution;
 }
 

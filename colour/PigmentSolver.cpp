@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tintara developers
 #include "PigmentSolver.h"
+#include "SolverGrid.h"
 
 #include "ColourDifference.h"
 #include "Oklab.h"
@@ -19,7 +20,8 @@ namespace {
 
 // A branch and bound, exact. Only the ratios of the shares count, so every
 // vector is searched for through the point where its ray from (0, 0, 0, 0)
-// leaves the cube of shares: on the face where its largest share is 100.
+// leaves the cube of shares: on the face where its largest share is the
+// grid's greatest, 100.
 // The faces are cut into cells:
 // - the K/S of a mixture in each band is a ratio of two functions linear in
 //   the shares, so over a cell it lies between its values at the cell's
@@ -35,12 +37,15 @@ namespace {
 //   by lightness alone;
 // - a cell whose bound is above the best difference found so far is passed
 //   over; a small cell's vectors, the whole numbers on the rays through it,
-//   are mixed one by one as the window mixes them.
+//   are mixed one by one as the window mixes them. Passing over only cells
+//   strictly above the best keeps every vector at the least difference in
+//   play, so the rules among equal differences decide, on any number of
+//   threads.
 
 constexpr int MaxShare = 100;
-// A face's coordinates run from 0 to FaceSize for shares 0 to 100, so that
+// A face's coordinates run from 0 to 64 times the greatest share, so that
 // cells can be cut finer than one share.
-constexpr int FaceSize = MaxShare * 64;
+constexpr int FaceScale = 64;
 constexpr int LeafSize = 32;          // cells this small have their vectors mixed
 constexpr long ExactColourBox = 512;    // colours looked up one by one to bound a box
 constexpr long CubedColourBox = 16384;  // colours looked up by the cube to bound a box
@@ -71,6 +76,14 @@ struct Cell {
                 side = k;
         return side;
     }
+};
+
+// What bounding a cell found. The look-up stops at the first colour as near
+// as the best so far, the cell being explored then anyway; what it found is
+// not a bound once the best has moved below it, only an order among cells.
+struct Bound {
+    double value = std::numeric_limits<double>::infinity();
+    bool whole = true; // no mixture of the cell is nearer than value
 };
 
 // The 8-bit codes of red, green and blue a set of colours can have.
@@ -158,9 +171,9 @@ private:
 
 class Search {
 public:
-    Search(const FourPaintsWhole& paints, Colour target, std::stop_token stop)
-        : m_mix(paints), m_target(labFromColour(target)), m_stop(std::move(stop)),
-          m_toLinear(curveToLinearSrgb())
+    Search(int maxShare, const FourPaintsWhole& paints, Colour target, std::stop_token stop)
+        : m_maxShare(maxShare), m_faceSize(maxShare * FaceScale), m_mix(paints), m_target(labFromColour(target)),
+          m_stop(std::move(stop)), m_toLinear(curveToLinearSrgb())
     {
     }
 
@@ -173,7 +186,7 @@ public:
 
         // Each face in 4 x 4 x 4 cells, shared out among the threads, the
         // cells with the least bounds first.
-        std::vector<std::pair<double, Cell>> cells;
+        std::vector<std::pair<Bound, Cell>> cells;
         constexpr int Cut = 4;
         for (int face = 0; face < 4; ++face)
             for (int i = 0; i < Cut * Cut * Cut; ++i) {
@@ -181,16 +194,17 @@ public:
                 int part = i;
                 for (int k = 0; k < 4; ++k) {
                     if (k == face) {
-                        cell.lo[k] = cell.hi[k] = FaceSize;
+                        cell.lo[k] = cell.hi[k] = m_faceSize;
                         continue;
                     }
-                    cell.lo[k] = part % Cut * FaceSize / Cut;
-                    cell.hi[k] = (part % Cut + 1) * FaceSize / Cut;
+                    cell.lo[k] = part % Cut * m_faceSize / Cut;
+                    cell.hi[k] = (part % Cut + 1) * m_faceSize / Cut;
                     part /= Cut;
                 }
                 cells.emplace_back(first.bound(cell), cell);
             }
-        std::stable_sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::stable_sort(cells.begin(), cells.end(),
+                         [](const auto& a, const auto& b) { return a.first.value < b.first.value; });
 
         std::atomic<std::size_t> next{0};
         const auto work = [&](Worker& worker) {
@@ -224,9 +238,11 @@ private:
         Differences& differences;
         Key best;
 
-        void explore(const Cell& cell, double bound)
+        void explore(const Cell& cell, Bound bound)
         {
-            if (search.m_stop.stop_requested() || bound > best.deltaE)
+            if (!bound.whole && bound.value > best.deltaE)
+                bound = this->bound(cell); // made against a worse best: bounded again against this one
+            if (search.m_stop.stop_requested() || bound.value > best.deltaE)
                 return;
             const int side = cell.widest();
             if (cell.hi[side] - cell.lo[side] <= LeafSize) {
@@ -237,8 +253,8 @@ private:
             Cell low = cell, high = cell;
             low.hi[side] = middle;
             high.lo[side] = middle;
-            const double lowBound = this->bound(low), highBound = this->bound(high);
-            if (highBound < lowBound) {
+            const Bound lowBound = this->bound(low), highBound = this->bound(high);
+            if (highBound.value < lowBound.value) {
                 explore(high, highBound);
                 explore(low, lowBound);
             } else {
@@ -248,20 +264,21 @@ private:
         }
 
         // Every vector whose largest share, m, is on the cell's face and whose
-        // other shares s lie on rays through the cell: lo <= s x FaceSize / m < hi.
+        // other shares s lie on rays through the cell: lo <= s x faceSize / m < hi.
         void mixEach(const Cell& cell)
         {
+            const int faceSize = search.m_faceSize;
             std::array<int, 4> from{}, to{};
-            for (int m = 1; m <= MaxShare; ++m) {
+            for (int m = 1; m <= search.m_maxShare; ++m) {
                 bool empty = false;
                 for (int k = 0; k < 4 && !empty; ++k) {
                     if (k == cell.face) {
                         from[k] = to[k] = m;
                         continue;
                     }
-                    from[k] = (m * cell.lo[k] + FaceSize - 1) / FaceSize;
+                    from[k] = (m * cell.lo[k] + faceSize - 1) / faceSize;
                     // The face's far edge belongs to the cell; elsewhere hi is the next cell's.
-                    to[k] = cell.hi[k] == FaceSize ? m : (m * cell.hi[k] - 1) / FaceSize;
+                    to[k] = cell.hi[k] == faceSize ? m : (m * cell.hi[k] - 1) / faceSize;
                     empty = from[k] > to[k];
                 }
                 if (empty)
@@ -289,10 +306,11 @@ private:
         // bound to start from.
         void guess()
         {
-            for (int a = 0; a <= MaxShare; a += 10)
-                for (int b = 0; b <= MaxShare; b += 10)
-                    for (int c = 0; c <= MaxShare; c += 10)
-                        for (int d = 0; d <= MaxShare; d += 10)
+            const int most = search.m_maxShare, spacing = (most + 9) / 10;
+            for (int a = 0; a <= most; a += spacing)
+                for (int b = 0; b <= most; b += spacing)
+                    for (int c = 0; c <= most; c += spacing)
+                        for (int d = 0; d <= most; d += spacing)
                             if (a + b + c + d > 0)
                                 offer({a, b, c, d});
             for (int step = 8; step >= 1; step /= 2)
@@ -302,26 +320,25 @@ private:
                         for (int sign : {-1, 1}) {
                             Shares s = best.shares;
                             s[k] += sign * step;
-                            if (s[k] >= 0 && s[k] <= MaxShare && s != Shares{})
+                            if (s[k] >= 0 && s[k] <= most && s != Shares{})
                                 moved = offer(s) || moved;
                         }
                 }
         }
 
-        // No mixture of the cell is nearer the target than this, or else
-        // (a box of its colours already as near as the best) it is at most
-        // the best difference: not worth bounding further.
-        double bound(const Cell& cell)
+        // The look-ups stop only at or below the best, so a value above it is whole.
+        Bound bound(const Cell& cell)
         {
             double least = std::numeric_limits<double>::infinity();
             search.colourBoxes(cell, [&](const ColourBox& colours) {
                 least = std::min(least, bound(colours));
                 return least <= best.deltaE;
             });
-            return least;
+            return {least, least > best.deltaE};
         }
 
-        // No colour of the box is nearer the target than this.
+        // No colour of the box is nearer the target than this, or else the
+        // difference of one at most the best.
         double bound(const ColourBox& colours)
         {
             // CIEDE2000 is never less than the lightness difference over its
@@ -515,6 +532,8 @@ private:
         m_best = std::min(m_best, key);
     }
 
+    const int m_maxShare;
+    const int m_faceSize;
     const PigmentMix m_mix;
     const Lab m_target;
     const std::stop_token m_stop;
@@ -525,13 +544,19 @@ private:
 
 } // namespace
 
-std::optional<MixSolution> solvePigmentMix(const FourPaintsWhole& paints, Colour target, std::stop_token stop,
-                                           int threads)
+std::optional<MixSolution> solvePigmentMixOnGrid(int maxShare, const FourPaintsWhole& paints, Colour target,
+                                                 std::stop_token stop, int threads)
 {
     if (threads <= 0)
         threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
     // The mixer and the differences look at the channels alone.
-    std::optional<MixSolution> solution = Search(paints, target, std::move(stop)).run(threads);
+    return Search(maxShare, paints, target, std::move(stop)).run(threads);
+}
+
+std::optional<MixSolution> solvePigmentMix(const FourPaintsWhole& paints, Colour target, std::stop_token stop,
+                                           int threads)
+{
+    std::optional<MixSolution> solution = solvePigmentMixOnGrid(MaxShare, paints, target, std::move(stop), threads);
     if (solution)
         solution->withinReach = solution->deltaE < FarDifference;
     return solution;

@@ -46,7 +46,7 @@ inline ScanKey scanEveryVector(const PaintSet& paints, Colour target, int maxSha
         static_cast<double*>(std::calloc(std::size_t{1} << 24, sizeof(double))), &std::free);
     std::optional<PigmentMix> pigments;
     if (paints.model == MixingModel::Paint)
-        pigments.emplace(paints.colours, paints.strengths);
+        pigments.emplace(paints.whole());
     std::mutex lock;
     ScanKey best{std::numeric_limits<double>::infinity(), 0, {}};
     std::atomic<int> next{0};

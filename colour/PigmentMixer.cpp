@@ -69,23 +69,6 @@ Curve PigmentMix::absorptionFor(const std::array<double, 4>& shares) const
     return ks;
 }
 
-Pigment PigmentMix::mixtureOf(const FourShares& shares) const
-{
-    Pigment mixture;
-    std::array<double, 4> amounts{};
-    double total = 0;
-    for (int k = 0; k < 4; ++k)
-        total += amounts[k] = shares[k];
-    mixture.ks = absorptionFor(amounts);
-    for (int i = 0; i < BandCount; ++i) {
-        double scattering = 0;
-        for (int k = 0; k < 4; ++k)
-            scattering += amounts[k] * m_weights[k][i];
-        mixture.scattering[i] = scattering / total;
-    }
-    return mixture;
-}
-
 Colour PigmentMix::operator()(const FourShares& shares) const
 {
     const bool none = shares == FourShares{};
@@ -120,11 +103,13 @@ void addIngredient(std::vector<Ingredient>& ingredients, const Paint& paint, dou
 
 Paint premixOf(const FourPaintsWhole& paints, const FourShares& shares)
 {
-    auto pigment = std::make_shared<Pigment>(PigmentMix(paints).mixtureOf(shares));
+    // Made from its ingredients, as a kept premix is made again.
+    std::vector<Ingredient> ingredients;
     const double total = shares[0] + shares[1] + shares[2] + shares[3];
     for (int k = 0; k < 4; ++k)
         if (shares[k] > 0)
-            addIngredient(pigment->ingredients, paints[k], shares[k] / total);
+            addIngredient(ingredients, paints[k], shares[k] / total);
+    auto pigment = std::make_shared<Pigment>(premixPigment(std::move(ingredients)));
     return {colourOfAbsorption(pigment->ks), {}, DefaultStrength, std::move(pigment)};
 }
 

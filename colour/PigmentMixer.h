@@ -33,9 +33,6 @@ public:
     Colour operator()(const FourShares& shares) const;
     // The K/S of the mixture with these shares (not all 0).
     Curve absorptionFor(const std::array<double, 4>& shares) const;
-    // The mixture as a paint of its own, a premix: its K/S, and its
-    // scattering for a share of it as much as the sum of these shares.
-    Pigment mixtureOf(const FourShares& shares) const;
 
     // Each paint's K/S.
     const std::array<Curve, 4>& absorptions() const { return m_absorptions; }

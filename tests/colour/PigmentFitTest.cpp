@@ -392,7 +392,7 @@ TEST(DescribedPigmentTest, PremixesMixAsTheirIngredients)
     const Paint& white = paints[3];
     for (const FourShares& shares : {FourShares{10, 20, 5, 65}, FourShares{1, 1, 1, 97}, FourShares{30, 0, 30, 40},
                                       FourShares{0, 40, 2, 58}, FourShares{33, 33, 34, 0}}) {
-        const Pigment premix = PigmentMix(paints).mixtureOf({shares[0], shares[1], shares[2], 0});
+        const Pigment premix = *premixOf(paints, {shares[0], shares[1], shares[2], 0}).pigment;
         const int premixShare = shares[0] + shares[1] + shares[2];
         const Colour once = PigmentMix(paints)(shares);
         const Colour twice = PigmentMix({paintOf(premix), white, white, white})({premixShare, shares[3], 0, 0});
@@ -400,7 +400,7 @@ TEST(DescribedPigmentTest, PremixesMixAsTheirIngredients)
     }
     const Paint plainBlack{colours::black, {}, DefaultStrength, {}};
     for (const Paint& black : {plainBlack, paints[2]}) {
-        const Pigment premix = PigmentMix({black, white, white, white}).mixtureOf({1, 1, 0, 0});
+        const Pigment premix = *premixOf({black, white, white, white}, {1, 1, 0, 0}).pigment;
         const Colour twice = PigmentMix({paintOf(premix), white, white, white})({1, 1, 0, 0});
         const Colour once = PigmentMix({black, white, white, white})({1, 3, 0, 0});
         EXPECT_TRUE(once == twice || deltaE(once, twice) < 0.5) << hexText(once) << " " << hexText(twice);

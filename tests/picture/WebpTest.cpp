@@ -15,7 +15,6 @@
 #include "WebpRegions.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -275,8 +274,7 @@ TEST(WebpHostileTest, DamagedAndLyingFilesAreRefused)
     };
     for (const Hostile& c : cases) {
         SCOPED_TRACE(c.name);
-        QElapsedTimer timer;
-        timer.start();
+        // How long each takes is picture-bench's to say; here, that each is refused.
         EXPECT_THROW(readBytes(c.bytes), PictureError);
         // The loupe reads the chunk headers when it opens, the picture when asked for a part.
         try {
@@ -286,7 +284,6 @@ TEST(WebpHostileTest, DamagedAndLyingFilesAreRefused)
             EXPECT_FALSE(why.isEmpty());
         } catch (const PictureError&) {
         }
-        EXPECT_LT(timer.elapsed(), 1000) << "ms";
     }
 }
 

@@ -30,6 +30,7 @@ void ColourBook::restore(ColourBook other)
     m_palettes = std::move(other.m_palettes);
     m_palettes.resize(std::size_t(own));
     m_fixedCount = 0;
+    m_paintBox = other.m_paintBox;
     setFixedPalettes(std::move(fixed));
 }
 
@@ -84,6 +85,8 @@ void ColourBook::insertPalette(int at, BookPalette palette)
     if (palette.entries.size() > MostEntries)
         throw std::length_error("a palette of too many colours");
     m_palettes.insert(m_palettes.begin() + at, std::move(palette));
+    if (m_paintBox >= at)
+        ++m_paintBox;
     notify({BookChange::Palettes});
 }
 
@@ -92,8 +95,19 @@ BookPalette ColourBook::takePalette(int at)
     checkOwn(at, false);
     BookPalette taken = std::move(m_palettes[std::size_t(at)]);
     m_palettes.erase(m_palettes.begin() + at);
+    if (m_paintBox == at)
+        m_paintBox = -1;
+    else if (m_paintBox > at)
+        --m_paintBox;
     notify({BookChange::Palettes});
     return taken;
+}
+
+int ColourBook::setPaintBox(int palette)
+{
+    const int old = std::exchange(m_paintBox, palette < 0 ? -1 : palette);
+    notify({BookChange::Palettes});
+    return old;
 }
 
 std::string ColourBook::renamePalette(int at, std::string name)

@@ -73,6 +73,13 @@ public:
     // Gives back the old name.
     std::string renamePalette(int at, std::string name);
 
+    // The palette marked as the paint box, the paints "Mix from the paint
+    // box" chooses from: -1 for none. It may be a fixed palette; the mark
+    // moves with its palette and goes with it.
+    int paintBox() const { return m_paintBox; }
+    // Marks a palette (-1: none) and gives back the one marked before.
+    int setPaintBox(int palette);
+
     // A colour picked goes to the top of the history, unless it is already
     // there; the oldest drop off past MostPicked. Gives back whether it was added.
     bool recordPick(Colour colour);
@@ -83,6 +90,7 @@ private:
 
     std::vector<BookPalette> m_palettes;
     int m_fixedCount = 0;
+    int m_paintBox = -1;
     std::function<void(const BookChange&)> m_observer;
 };
 

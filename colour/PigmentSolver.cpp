@@ -12,6 +12,7 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -46,19 +47,76 @@ constexpr int MaxShare = 100;
 // A face's coordinates run from 0 to 64 times the greatest share, so that
 // cells can be cut finer than one share.
 constexpr int FaceScale = 64;
-constexpr int LeafSize = 32;          // cells this small have their vectors mixed
+constexpr int LeafSize = 128;         // cells this small have their vectors mixed
 constexpr long ExactColourBox = 512;    // colours looked up one by one to bound a box
 constexpr long CubedColourBox = 16384;  // colours looked up by the cube to bound a box
 constexpr double LinearMargin = 1e-9; // for rounding in the mixer's own sums
 
 using Shares = std::array<int, 4>;
 
-// What decides between two vectors: difference, total, slot order.
+// What decides between two vectors: the difference, then the order of
+// their ranks (Ranking).
 struct Key {
     double deltaE = std::numeric_limits<double>::infinity();
-    int total = 0;
-    Shares shares{};
+    std::array<int, 10> rank{};
     auto operator<=>(const Key&) const = default;
+};
+
+// How vectors at the same difference rank. Four paints: the total of the
+// shares, then slot order. A paint box, whose paints a search's slots hold
+// (box[k] the paint of slot k, in the box's order): what the vector mixes
+// from the box, as the paints with a share and their shares, ranked by the
+// number of paints, the total of the shares, the paints in the box's order
+// and then their shares; so that the same mixture found through any four
+// paints ranks the same.
+struct Ranking {
+    std::optional<std::array<int, 4>> box;
+
+    // Whether a vector of at least this many paints at the best's difference
+    // can rank before it.
+    bool mayTie(int fewestPaints, const Key& best) const { return !box || fewestPaints <= best.rank[0]; }
+
+    // The shares of a key of four paints.
+    static Shares sharesOf(const Key& key) { return {key.rank[1], key.rank[2], key.rank[3], key.rank[4]}; }
+
+    Key keyOf(double deltaE, const Shares& s) const
+    {
+        Key key{deltaE, {}};
+        const int total = s[0] + s[1] + s[2] + s[3];
+        if (!box) {
+            key.rank = {total, s[0], s[1], s[2], s[3]};
+            return key;
+        }
+        int count = 0;
+        for (int k = 0; k < 4; ++k)
+            if (s[k] > 0) {
+                key.rank[2 + count] = (*box)[static_cast<std::size_t>(k)];
+                key.rank[6 + count] = s[k];
+                ++count;
+            }
+        key.rank[0] = count;
+        key.rank[1] = total;
+        return key;
+    }
+};
+
+// The best key so far of one search, or of all the searches of a paint box.
+class SharedBest {
+public:
+    Key get()
+    {
+        const std::lock_guard lock(m_lock);
+        return m_key;
+    }
+    void offer(const Key& key)
+    {
+        const std::lock_guard lock(m_lock);
+        m_key = std::min(m_key, key);
+    }
+
+private:
+    std::mutex m_lock;
+    Key m_key;
 };
 
 // A cell of the face where share `face` is the largest: the other three
@@ -106,6 +164,7 @@ public:
             delete block.load();
     }
     Differences(const Differences&) = delete;
+    const Lab& target() const { return m_target; }
     Differences& operator=(const Differences&) = delete;
 
     double operator()(std::uint32_t colour)
@@ -171,32 +230,31 @@ private:
 
 class Search {
 public:
-    Search(int maxShare, const FourPaintsWhole& paints, Colour target, std::stop_token stop)
-        : m_maxShare(maxShare), m_faceSize(maxShare * FaceScale), m_mix(paints), m_target(labFromColour(target)),
+    // The paints of slots 0 to present - 1 take part; the others' shares stay 0.
+    Search(int maxShare, const FourPaintsWhole& paints, int present, Ranking ranking, Differences& differences,
+           SharedBest& best, std::stop_token stop)
+        : m_maxShare(maxShare), m_faceSize(maxShare * FaceScale), m_present(present), m_mix(paints),
+          m_ranking(std::move(ranking)), m_target(differences.target()), m_differences(differences), m_best(best),
           m_stop(std::move(stop)), m_toLinear(curveToLinearSrgb())
     {
     }
 
-    std::optional<MixSolution> run(int threads)
+    // Four paints on `threads` threads, from a guess: each face in
+    // 4 x 4 x 4 cells, shared out among the threads, the cells with the
+    // least bounds first.
+    void run(int threads)
     {
-        Differences differences(m_target);
-        Worker first{*this, differences, {}};
+        Worker first{*this, {}};
         first.guess();
-        m_best = first.best;
-
-        // Each face in 4 x 4 x 4 cells, shared out among the threads, the
-        // cells with the least bounds first.
         std::vector<std::pair<Bound, Cell>> cells;
         constexpr int Cut = 4;
-        for (int face = 0; face < 4; ++face)
+        for (int face = 0; face < m_present; ++face)
             for (int i = 0; i < Cut * Cut * Cut; ++i) {
-                Cell cell{face, {}, {}};
+                Cell cell = faceCell(face);
                 int part = i;
-                for (int k = 0; k < 4; ++k) {
-                    if (k == face) {
-                        cell.lo[k] = cell.hi[k] = m_faceSize;
+                for (int k = 0; k < m_present; ++k) {
+                    if (k == face)
                         continue;
-                    }
                     cell.lo[k] = part % Cut * m_faceSize / Cut;
                     cell.hi[k] = (part % Cut + 1) * m_faceSize / Cut;
                     part /= Cut;
@@ -208,41 +266,77 @@ public:
 
         std::atomic<std::size_t> next{0};
         const auto work = [&](Worker& worker) {
-            for (std::size_t i = next++; i < cells.size() && !m_stop.stop_requested(); i = next++) {
-                worker.best = std::min(worker.best, bestKey());
+            for (std::size_t i = next++; i < cells.size() && !m_stop.stop_requested(); i = next++)
                 worker.explore(cells[i].second, cells[i].first);
-                offer(worker.best);
-            }
         };
-        {
-            std::vector<std::jthread> helpers;
-            for (int t = 1; t < threads; ++t)
-                helpers.emplace_back([&] {
-                    Worker worker{*this, differences, bestKey()};
-                    work(worker);
-                });
-            work(first);
-        }
-        if (m_stop.stop_requested())
-            return std::nullopt;
-        MixSolution solution;
-        solution.shares = m_best.shares;
-        solution.mixed = m_mix(m_best.shares);
-        solution.deltaE = m_best.deltaE;
-        return solution;
+        std::vector<std::jthread> helpers;
+        for (int t = 1; t < threads; ++t)
+            helpers.emplace_back([&] {
+                Worker worker{*this, m_best.get()};
+                work(worker);
+            });
+        work(first);
+    }
+
+    // The least bound of the faces against the best so far.
+    double bound()
+    {
+        Worker worker{*this, m_best.get()};
+        double least = std::numeric_limits<double>::infinity();
+        for (int face = 0; face < m_present; ++face)
+            least = std::min(least, worker.bound(faceCell(face)).value);
+        return least;
+    }
+
+    // A coarse guess on the calling thread.
+    void guess(int spacing)
+    {
+        Worker worker{*this, m_best.get()};
+        worker.guess(spacing);
+    }
+
+    // On the calling thread, each face whole.
+    void runFaces()
+    {
+        Worker worker{*this, m_best.get()};
+        for (int face = 0; face < m_present && !m_stop.stop_requested(); ++face)
+            worker.explore(faceCell(face), {-std::numeric_limits<double>::infinity(), false});
+    }
+
+    Colour mix(const Shares& shares) const { return m_mix(shares); }
+
+    // The fewest paints a vector of the cell takes: a paint's share can be 0 only where the cell starts at 0.
+    int fewestPaints(const Cell& cell) const
+    {
+        int count = m_present;
+        for (int k = 0; k < m_present; ++k)
+            count -= k != cell.face && cell.lo[k] == 0;
+        return count;
+    }
+
+private:
+    // A face whole: its own share the greatest, those of the paints present from 0 up to it.
+    Cell faceCell(int face) const
+    {
+        Cell cell{face, {}, {}};
+        for (int k = 0; k < m_present; ++k)
+            cell.hi[k] = m_faceSize;
+        cell.lo[face] = m_faceSize;
+        return cell;
     }
 
 private:
     struct Worker {
         Search& search;
-        Differences& differences;
         Key best;
 
         void explore(const Cell& cell, Bound bound)
         {
+            best = std::min(best, search.m_best.get());
             if (!bound.whole && bound.value > best.deltaE)
                 bound = this->bound(cell); // made against a worse best: bounded again against this one
-            if (search.m_stop.stop_requested() || bound.value > best.deltaE)
+            if (search.m_stop.stop_requested() || bound.value > best.deltaE ||
+                (bound.value == best.deltaE && bound.whole && !search.m_ranking.mayTie(search.fewestPaints(cell), best)))
                 return;
             const int side = cell.widest();
             if (cell.hi[side] - cell.lo[side] <= LeafSize) {
@@ -278,7 +372,7 @@ private:
                     }
                     from[k] = (m * cell.lo[k] + faceSize - 1) / faceSize;
                     // The face's far edge belongs to the cell; elsewhere hi is the next cell's.
-                    to[k] = cell.hi[k] == faceSize ? m : (m * cell.hi[k] - 1) / faceSize;
+                    to[k] = cell.hi[k] == faceSize ? m : cell.hi[k] == 0 ? 0 : (m * cell.hi[k] - 1) / faceSize;
                     empty = from[k] > to[k];
                 }
                 if (empty)
@@ -292,36 +386,50 @@ private:
             }
         }
 
-        bool offer(const Shares& s)
+        Key offer(const Shares& s)
         {
             const Colour mixed = search.m_mix(s);
-            const Key key{differences(static_cast<std::uint32_t>(mixed)), s[0] + s[1] + s[2] + s[3], s};
-            if (!(key < best))
-                return false;
-            best = key;
-            return true;
+            const Key key = search.m_ranking.keyOf(search.m_differences(static_cast<std::uint32_t>(mixed)), s);
+            if (key < best) {
+                best = key;
+                search.m_best.offer(key);
+            }
+            return key;
         }
 
-        // A coarse grid of vectors and a walk downhill from its best: a near
-        // bound to start from.
-        void guess()
+        // A coarse grid of the vectors of the paints present and a walk
+        // downhill from the nearest: a near bound to start from.
+        void guess(int spacing = 0)
         {
-            const int most = search.m_maxShare, spacing = (most + 9) / 10;
-            for (int a = 0; a <= most; a += spacing)
-                for (int b = 0; b <= most; b += spacing)
-                    for (int c = 0; c <= most; c += spacing)
-                        for (int d = 0; d <= most; d += spacing)
+            const int most = search.m_maxShare, present = search.m_present;
+            if (spacing == 0)
+                spacing = (most + 9) / 10;
+            Key nearest;
+            Shares from{};
+            const auto tryAt = [&](const Shares& s) {
+                const Key key = offer(s);
+                if (!(key < nearest))
+                    return false;
+                nearest = key;
+                from = s;
+                return true;
+            };
+            const auto top = [&](int k) { return k < present ? most : 0; };
+            for (int a = 0; a <= top(0); a += spacing)
+                for (int b = 0; b <= top(1); b += spacing)
+                    for (int c = 0; c <= top(2); c += spacing)
+                        for (int d = 0; d <= top(3); d += spacing)
                             if (a + b + c + d > 0)
-                                offer({a, b, c, d});
+                                tryAt({a, b, c, d});
             for (int step = 8; step >= 1; step /= 2)
                 for (bool moved = true; moved && !search.m_stop.stop_requested();) {
                     moved = false;
-                    for (int k = 0; k < 4; ++k)
+                    for (int k = 0; k < present; ++k)
                         for (int sign : {-1, 1}) {
-                            Shares s = best.shares;
+                            Shares s = from;
                             s[k] += sign * step;
                             if (s[k] >= 0 && s[k] <= most && s != Shares{})
-                                moved = offer(s) || moved;
+                                moved = tryAt(s) || moved;
                         }
                 }
         }
@@ -332,9 +440,9 @@ private:
             double least = std::numeric_limits<double>::infinity();
             search.colourBoxes(cell, [&](const ColourBox& colours) {
                 least = std::min(least, bound(colours));
-                return least <= best.deltaE;
+                return least < best.deltaE;
             });
-            return {least, least > best.deltaE};
+            return {least, least >= best.deltaE};
         }
 
         // No colour of the box is nearer the target than this, or else the
@@ -352,7 +460,7 @@ private:
                 count *= hi - lo + 1;
             if (byLightness > best.deltaE || count > CubedColourBox)
                 return byLightness;
-            const double byCubes = differences.leastAround(colours);
+            const double byCubes = search.m_differences.leastAround(colours);
             if (byCubes > best.deltaE || count > ExactColourBox)
                 return std::max(byLightness, byCubes);
             // Looked up until one is as near as the best: the box is not passed over then anyway.
@@ -360,8 +468,8 @@ private:
             for (int b = colours[2][0]; b <= colours[2][1]; ++b)
                 for (int g = colours[1][0]; g <= colours[1][1]; ++g)
                     for (int r = colours[0][0]; r <= colours[0][1]; ++r) {
-                        least = std::min(least, differences(static_cast<std::uint32_t>(makeColour(r, g, b))));
-                        if (least <= best.deltaE)
+                        least = std::min(least, search.m_differences(static_cast<std::uint32_t>(makeColour(r, g, b))));
+                        if (least < best.deltaE)
                             return least;
                     }
             return least;
@@ -521,26 +629,19 @@ private:
     static double reflectance(double ks) { return 1 / (1 + ks + std::sqrt(ks * (ks + 2))); }
     static double reflectanceSlope(double ks) { return 1 - (ks + 1) / std::sqrt(ks * (ks + 2)); }
 
-    Key bestKey()
-    {
-        const std::lock_guard lock(m_bestLock);
-        return m_best;
-    }
-    void offer(const Key& key)
-    {
-        const std::lock_guard lock(m_bestLock);
-        m_best = std::min(m_best, key);
-    }
-
     const int m_maxShare;
     const int m_faceSize;
+    const int m_present;
     const PigmentMix m_mix;
+    const Ranking m_ranking;
     const Lab m_target;
+    Differences& m_differences;
+    SharedBest& m_best;
     const std::stop_token m_stop;
     const std::array<Curve, 3> m_toLinear;
-    std::mutex m_bestLock;
-    Key m_best;
 };
+
+int defaultThreads() { return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u)); }
 
 } // namespace
 
@@ -548,9 +649,19 @@ std::optional<MixSolution> solvePigmentMixOnGrid(int maxShare, const FourPaintsW
                                                  std::stop_token stop, int threads)
 {
     if (threads <= 0)
-        threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-    // The mixer and the differences look at the channels alone.
-    return Search(maxShare, paints, target, std::move(stop)).run(threads);
+        threads = defaultThreads();
+    Differences differences(labFromColour(target));
+    SharedBest best;
+    Search search(maxShare, paints, 4, Ranking{}, differences, best, stop);
+    search.run(threads);
+    if (stop.stop_requested())
+        return std::nullopt;
+    const Key key = best.get();
+    MixSolution solution;
+    solution.shares = Ranking::sharesOf(key);
+    solution.mixed = search.mix(solution.shares);
+    solution.deltaE = key.deltaE;
+    return solution;
 }
 
 std::optional<MixSolution> solvePigmentMix(const FourPaintsWhole& paints, Colour target, std::stop_token stop,
@@ -560,6 +671,92 @@ std::optional<MixSolution> solvePigmentMix(const FourPaintsWhole& paints, Colour
     if (solution)
         solution->withinReach = solution->deltaE < FarDifference;
     return solution;
+}
+
+std::optional<PaintBoxSolution> solvePaintBoxOnGrid(int maxShare, std::span<const Paint> box, Colour target,
+                                                    std::stop_token stop, int threads)
+{
+    if (box.empty())
+        return std::nullopt;
+    if (threads <= 0)
+        threads = defaultThreads();
+    const int n = static_cast<int>(box.size());
+    const int size = std::min(n, 4);
+    Differences differences(labFromColour(target));
+    SharedBest best;
+    // Every mixture of up to four paints is one of some `size` paints: the
+    // searches of all choices of `size` paints, in the box's order, cover them.
+    std::vector<std::array<int, 4>> choices;
+    {
+        std::array<int, 4> c{0, 1, 2, 3};
+        const auto next = [&] {
+            int k = size - 1;
+            while (k >= 0 && c[static_cast<std::size_t>(k)] == n - size + k)
+                --k;
+            if (k < 0)
+                return false;
+            ++c[static_cast<std::size_t>(k)];
+            for (int j = k + 1; j < size; ++j)
+                c[static_cast<std::size_t>(j)] = c[static_cast<std::size_t>(j - 1)] + 1;
+            return true;
+        };
+        do
+            choices.push_back(c);
+        while (next());
+    }
+    const auto searchOf = [&](const std::array<int, 4>& choice) {
+        FourPaintsWhole paints;
+        for (int k = 0; k < 4; ++k)
+            paints[static_cast<std::size_t>(k)] = box[static_cast<std::size_t>(k < size ? choice[k] : choice[0])];
+        return Search(maxShare, paints, size, Ranking{choice}, differences, best, stop);
+    };
+    // Each paint alone, then the choices with the least bounds first.
+    for (int i = 0; i < n; ++i)
+        best.offer(Ranking{std::array<int, 4>{i, 0, 0, 0}}.keyOf(
+            differences(static_cast<std::uint32_t>(searchOf({i, 0, 0, 0}).mix({1, 0, 0, 0}))), {1, 0, 0, 0}));
+    std::vector<std::pair<double, std::size_t>> order(choices.size());
+    std::atomic<std::size_t> next{0};
+    const auto inParallel = [&](auto&& work) {
+        next = 0;
+        const auto each = [&] {
+            for (std::size_t i = next++; i < choices.size() && !stop.stop_requested(); i = next++)
+                work(i);
+        };
+        std::vector<std::jthread> helpers;
+        for (int t = 1; t < threads; ++t)
+            helpers.emplace_back(each);
+        each();
+    };
+    inParallel([&](std::size_t i) { searchOf(choices[i]).guess(25); });
+    inParallel([&](std::size_t i) { order[i] = {searchOf(choices[i]).bound(), i}; });
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    inParallel([&](std::size_t i) {
+        if (order[i].first <= best.get().deltaE)
+            searchOf(choices[order[i].second]).runFaces();
+    });
+    if (stop.stop_requested())
+        return std::nullopt;
+    const Key key = best.get();
+    PaintBoxSolution solution;
+    solution.count = key.rank[0];
+    FourShares shares{};
+    for (int k = 0; k < solution.count; ++k) {
+        solution.paints[static_cast<std::size_t>(k)] = key.rank[2 + k];
+        solution.shares[static_cast<std::size_t>(k)] = shares[static_cast<std::size_t>(k)] = key.rank[6 + k];
+    }
+    std::array<int, 4> choice = solution.paints;
+    for (int k = solution.count; k < 4; ++k)
+        choice[static_cast<std::size_t>(k)] = choice[0];
+    solution.mixed = searchOf(choice).mix(shares);
+    solution.deltaE = key.deltaE;
+    solution.withinReach = key.deltaE < FarDifference;
+    return solution;
+}
+
+std::optional<PaintBoxSolution> solvePaintBox(std::span<const Paint> box, Colour target, std::stop_token stop,
+                                              int threads)
+{
+    return solvePaintBoxOnGrid(MaxShare, box, target, std::move(stop), threads);
 }
 
 } // namespace tintara

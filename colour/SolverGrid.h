@@ -9,6 +9,7 @@
 
 #include "MixSolver.h"
 #include "PigmentMixer.h"
+#include "PigmentSolver.h"
 
 #include <optional>
 #include <stop_token>
@@ -20,5 +21,8 @@ std::optional<MixSolution> solveMixOnGrid(int maxShare, const FourPaints& paints
 
 std::optional<MixSolution> solvePigmentMixOnGrid(int maxShare, const FourPaintsWhole& paints, Colour target,
                                                  std::stop_token stop = {}, int threads = 0);
+
+std::optional<PaintBoxSolution> solvePaintBoxOnGrid(int maxShare, std::span<const Paint> box, Colour target,
+                                                    std::stop_token stop = {}, int threads = 0);
 
 } // namespace tintara

@@ -158,6 +158,40 @@ TEST(KeptBookTest, TheBookComesBackAsItWasKept)
     EXPECT_EQ(parseKeptBook(crlf).palettes(), book.palettes());
 }
 
+// The paint box is a mark on one palette: it moves with its palette as others
+// come and go before it, goes with it, and is kept, also on a palette that
+// comes with the program and is not kept itself.
+TEST(ColourBookTest, ThePaintBoxMarkFollowsItsPaletteAndIsKept)
+{
+    ColourBook book({{"", Entries({1})}, {"A", Entries({2})}, {"B", Entries({3})}});
+    book.setFixedPalettes({{"Fixed", Entries({4})}});
+    EXPECT_EQ(book.paintBox(), -1);
+    EXPECT_EQ(book.setPaintBox(2), -1);
+    book.insertPalette(1, {"New", {}});
+    EXPECT_EQ(book.palette(book.paintBox()).name, "B");
+    book.takePalette(1);
+    EXPECT_EQ(book.palette(book.paintBox()).name, "B");
+    book.insertPalette(3, {"After", {}});
+    EXPECT_EQ(book.palette(book.paintBox()).name, "B");
+    (void)book.takePalette(2);
+    EXPECT_EQ(book.paintBox(), -1);
+
+    EXPECT_EQ(book.setPaintBox(book.ownCount()), -1); // the fixed one
+    ColourBook back = parseKeptBook(keptBookText(book));
+    back.setFixedPalettes({{"Fixed", Entries({4})}});
+    EXPECT_EQ(back.palette(back.paintBox()).name, "Fixed");
+    ColourBook restored;
+    restored.restore(back);
+    EXPECT_EQ(restored.paintBox(), back.paintBox());
+    // A mark written wrongly is no mark, and the book is read all the same.
+    for (const char* line : {"# paint box -1\n", "# paint box x\n", "# paint box 99999999999\n", "# paint box 2 3\n"}) {
+        std::string text = keptBookText(ColourBook({{"", Entries({1})}, {"A", Entries({2})}}));
+        text.insert(text.find("GIMP Palette", 1), line);
+        EXPECT_EQ(parseKeptBook(text).paintBox(), -1) << line;
+        EXPECT_EQ(parseKeptBook(text).paletteCount(), 2) << line;
+    }
+}
+
 TEST(KeptBookTest, ADamagedBookSaysWhichLine)
 {
     const std::string good = keptBookText(ColourBook({{"", Entries({1})}, {"A", Entries({2, 3})}}));

@@ -90,4 +90,68 @@ inline ScanKey scanEveryVector(const PaintSet& paints, Colour target, int maxSha
     return best;
 }
 
+// What decides between two mixtures of a paint box: the difference, then the
+// number of paints, the total of their shares, the paints in the box's order
+// and their shares.
+using BoxScanKey = std::tuple<double, int, int, std::vector<int>, std::vector<int>>;
+
+// The least key over every choice of one to four paints of the box, each at
+// every share 1 to maxShare, mixed by PigmentMix: each paint alone, each pair,
+// each three and each four, one by one, on `threads` threads.
+inline BoxScanKey scanEveryChoice(const std::vector<Paint>& box, Colour target, int maxShare, int threads = 1)
+{
+    const Lab targetLab = labFromColour(target);
+    const int n = static_cast<int>(box.size());
+    std::vector<std::vector<int>> choices;
+    for (int a = 0; a < n; ++a) {
+        choices.push_back({a});
+        for (int b = a + 1; b < n; ++b) {
+            choices.push_back({a, b});
+            for (int c = b + 1; c < n; ++c) {
+                choices.push_back({a, b, c});
+                for (int d = c + 1; d < n; ++d)
+                    choices.push_back({a, b, c, d});
+            }
+        }
+    }
+    std::mutex lock;
+    BoxScanKey best{std::numeric_limits<double>::infinity(), 0, 0, {}, {}};
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        BoxScanKey mine = best;
+        for (std::size_t i = next++; i < choices.size(); i = next++) {
+            const std::vector<int>& choice = choices[i];
+            const int count = static_cast<int>(choice.size());
+            FourPaintsWhole paints;
+            for (int k = 0; k < 4; ++k)
+                paints[static_cast<std::size_t>(k)] = box[static_cast<std::size_t>(choice[static_cast<std::size_t>(std::min(k, count - 1))])];
+            const PigmentMix mix(paints);
+            std::vector<int> shares(static_cast<std::size_t>(count), 1);
+            for (;;) {
+                FourShares s{};
+                int total = 0;
+                for (int k = 0; k < count; ++k)
+                    total += s[static_cast<std::size_t>(k)] = shares[static_cast<std::size_t>(k)];
+                const double d = ciede2000(targetLab, labFromColour(mix(s)));
+                mine = std::min(mine, BoxScanKey{d, count, total, choice, shares});
+                int k = count - 1;
+                while (k >= 0 && shares[static_cast<std::size_t>(k)] == maxShare)
+                    shares[static_cast<std::size_t>(k--)] = 1;
+                if (k < 0)
+                    break;
+                ++shares[static_cast<std::size_t>(k)];
+            }
+        }
+        const std::lock_guard guard(lock);
+        best = std::min(best, mine);
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (int t = 1; t < threads; ++t)
+            helpers.emplace_back(work);
+        work();
+    }
+    return best;
+}
+
 } // namespace tintara

@@ -135,6 +135,15 @@ void ColourBookWindow::createControls()
     paletteButtons->addWidget(button(tr("Add swatches"), "addSwatches", [this] { addSwatches(); }));
     m_loadIntoSwatches = button(tr("Load into swatches"), "loadIntoSwatches", [this] { loadIntoSwatches(); });
     paletteButtons->addWidget(m_loadIntoSwatches);
+    m_paintBox = button(tr("Use as paint box"), "paintBox", [this] {
+        const int palette = currentPalette();
+        const bool marked = m_editor.model().book().paintBox() == palette;
+        m_editor.setPaintBox(marked ? tr("No paint box") : tr("Use as paint box"), marked ? -1 : palette);
+    });
+    m_paintBox->setCheckable(true);
+    //: The button that marks the palette shown as the paint box.
+    m_paintBox->setToolTip(tr("\"Mix from the paint box\" (Ctrl+Shift+B) chooses up to four paints of this palette"));
+    paletteButtons->addWidget(m_paintBox);
     paletteButtons->addWidget(button(tr("Import palette\u2026"), "importPalette", [this] { importPalette(); }));
     paletteButtons->addWidget(button(tr("Export palette\u2026"), "exportPalette", [this] { exportPalette(); }));
 
@@ -254,6 +263,13 @@ void ColourBookWindow::showPalettes()
         item->setFlags(ownPalette(i) ? item->flags() | Qt::ItemIsEditable : item->flags() & ~Qt::ItemIsEditable);
         if (item->text() != paletteName(i))
             item->setText(paletteName(i));
+        // The paint box stands out, and says why.
+        const bool paintBox = book.paintBox() == i;
+        QFont font = m_palettes->font();
+        font.setBold(paintBox);
+        item->setFont(font);
+        item->setToolTip(paintBox ? tr("The paint box") : QString());
+        item->setData(Qt::AccessibleDescriptionRole, paintBox ? tr("The paint box") : QString());
     }
     const int shown = std::min(current, book.paletteCount() - 1);
     m_palettes->setCurrentRow(shown);
@@ -427,6 +443,7 @@ void ColourBookWindow::updateButtons()
 {
     const bool own = ownPalette(currentPalette());
     m_removePalette->setEnabled(own);
+    m_paintBox->setChecked(m_editor.model().book().paintBox() == currentPalette());
     m_loadIntoSwatches->setEnabled(m_entries->rowCount() > 0);
     m_removeColours->setEnabled(own && m_view->selectionModel()->hasSelection());
 }

@@ -92,6 +92,7 @@ private:
     QListWidget* m_palettes = nullptr;
     QListView* m_view = nullptr;
     QPushButton* m_removePalette = nullptr;
+    QPushButton* m_paintBox = nullptr;
     QPushButton* m_loadIntoSwatches = nullptr;
     QPushButton* m_removeColours = nullptr;
     HarmonyRows* m_harmonies = nullptr;

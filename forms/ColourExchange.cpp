@@ -177,6 +177,9 @@ void ColourExchange::showMenu(PlaceId place, QPoint globalPosition)
     if (entersColours)
         add(tr("Enter colour…"), [this, place] { enterColour(place); });
     add(tr("Mix from the paints"), [this, colour] { m_matching.match(colour); });
+    QAction* fromBox = add(tr("Mix from the paint box"), [this, colour] { emit paintBoxAsked(colour); });
+    if (place.kind == Place::Structure)
+        fromBox->setShortcut(MixFromPaintBoxKey); // the key mixes for the structure colour
     m_mixing.addEntries(menu, place);
     menu.addSeparator();
     add(tr("Add to colour book"), [this, paint = m_editor.model().paintAt(place)] { emit addToBookAsked(paint); });

@@ -48,6 +48,7 @@ signals:
     // From a colour place's menu: the place's colour, with its name, into the colour book.
     void addToBookAsked(const tintara::Paint& paint);
     void bookAsked();
+    void paintBoxAsked(tintara::Colour target);
 
 protected:
     // Drops on the window: files anywhere, a colour where carrying could drop one.

@@ -79,6 +79,7 @@ MainWindow::MainWindow(QWidget* parent)
     connect(m_exchange.get(), &ColourExchange::addToBookAsked, this,
             guarded([this](const Paint& paint) { showBook().addColour(paint); }));
     connect(m_exchange.get(), &ColourExchange::bookAsked, this, guarded([this] { showBook(); }));
+    connect(m_exchange.get(), &ColourExchange::paintBoxAsked, this, guarded([this](Colour target) { mixFromPaintBox(target); }));
     m_display->showAll();
     m_model.setObserver([this](const ModelChange& change) { m_display->show(change); });
     // A premix is named after its recipe, in the user's language.
@@ -111,14 +112,48 @@ static QString bookPlaceFile(const KeptColoursFile& kept)
     return QDir(kept.folder()).filePath(QStringLiteral("windows.ini"));
 }
 
+void MainWindow::addFixedPalettes()
+{
+    // The measured paints are fitted when the book is first wanted, not at every start.
+    if (m_model.book().ownCount() < m_model.book().paletteCount())
+        return;
+    std::vector<BookPalette> measured;
+    for (const MeasuredPalette& palette : measuredPalettes())
+        measured.push_back({palette.name, palette.paints});
+    m_model.book().setFixedPalettes(std::move(measured));
+}
+
+void MainWindow::mixFromPaintBox(Colour target)
+{
+    addFixedPalettes();
+    const ColourBook& book = m_model.book();
+    const int box = book.paintBox();
+    if (box < 0 || box >= book.paletteCount()) {
+        m_matching->tell(tr("No paint box yet: choose a palette in the colour book (Ctrl+B) and \"Use as paint box\"."));
+        return;
+    }
+    const BookPalette& palette = book.palette(box);
+    const QString name = QString::fromStdString(palette.name);
+    if (palette.entries.empty()) {
+        //: %1: the name of the palette marked as the paint box.
+        m_matching->tell(tr("The paint box \"%1\" holds no paints.").arg(name));
+        return;
+    }
+    if (palette.entries.size() > std::size_t(MaxPaintBoxSize)) {
+        //: %1: the name of the palette marked as the paint box; %2: the most paints a paint box holds; %n: how many it holds.
+        m_matching->tell(tr("The paint box \"%1\" holds %Ln paints: at most %L2 can be chosen from.", nullptr,
+                            int(palette.entries.size()))
+                             .arg(name)
+                             .arg(MaxPaintBoxSize));
+        return;
+    }
+    m_matching->matchFromBox(target, {palette.entries.begin(), palette.entries.end()});
+}
+
 ColourBookWindow& MainWindow::bookWindow()
 {
     if (!m_book) {
-        // The measured paints are fitted when the book is first wanted, not at every start.
-        std::vector<BookPalette> measured;
-        for (const MeasuredPalette& palette : measuredPalettes())
-            measured.push_back({palette.name, palette.paints});
-        m_model.book().setFixedPalettes(std::move(measured));
+        addFixedPalettes();
         m_book = new ColourBookWindow(*m_editor, *m_replaceQuestion, this);
         if (m_kept)
             m_book->restoreGeometry(QSettings(bookPlaceFile(*m_kept), QSettings::IniFormat)
@@ -339,6 +374,7 @@ void MainWindow::createShortcuts()
          }},
         {QKeySequence(Qt::CTRL | Qt::Key_M), [this] { m_matching->match(m_model.colourAt({Place::Structure})); }},
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M), [this] { m_mixing->switchModel(); }},
+        {MixFromPaintBoxKey, [this] { mixFromPaintBox(m_model.colourAt({Place::Structure})); }},
         {QKeySequence(Qt::CTRL | Qt::Key_L), [this] { m_exchange->enterColour(); }},
         {QKeySequence(Qt::CTRL | Qt::Key_B), [this] { showBook(); }},
         {QKeySequence(Qt::Key_L), [this] { m_picking->openLoupe(); }},

@@ -68,6 +68,9 @@ private:
     void colourPlaceClicked(PlaceId place);
     // The colour book's window, made when it is first asked for.
     ColourBookWindow& bookWindow();
+    // The palettes that come with the program, put in the book when first wanted.
+    void addFixedPalettes();
+    void mixFromPaintBox(Colour target);
 
     // The parts in the order they are made, each using only those before it:
     // they go in the reverse order, before the window's widgets.

@@ -101,16 +101,24 @@ namespace tintara {
 
 namespace {
 
-// Puts the palette held in at `at`, or takes the one there out to hold it.
+// Puts the palette held in at `at`, or takes the one there out to hold it,
+// with its mark as the paint box.
 std::function<void()> paletteInOrOut(ColourBook& book, int at, std::optional<BookPalette> palette)
 {
-    auto held = std::make_shared<std::optional<BookPalette>>(std::move(palette));
+    struct Held {
+        std::optional<BookPalette> palette;
+        bool paintBox = false;
+    };
+    auto held = std::make_shared<Held>(Held{std::move(palette)});
     return [&book, at, held] {
-        if (*held) {
-            book.insertPalette(at, std::move(**held));
-            held->reset();
+        if (held->palette) {
+            book.insertPalette(at, std::move(*held->palette));
+            held->palette.reset();
+            if (held->paintBox)
+                book.setPaintBox(at);
         } else {
-            *held = book.takePalette(at);
+            held->paintBox = book.paintBox() == at;
+            held->palette = book.takePalette(at);
         }
     };
 }
@@ -139,6 +147,13 @@ void ModelEditor::addPalette(const QString& text, int at, BookPalette palette)
 void ModelEditor::removePalette(const QString& text, int at)
 {
     m_history.push(new BookStep(text, paletteInOrOut(m_model.book(), at, std::nullopt)));
+}
+
+void ModelEditor::setPaintBox(const QString& text, int palette)
+{
+    ColourBook& book = m_model.book();
+    auto held = std::make_shared<int>(palette);
+    m_history.push(new BookStep(text, [&book, held] { *held = book.setPaintBox(*held); }));
 }
 
 void ModelEditor::renamePalette(const QString& text, int at, std::string name)

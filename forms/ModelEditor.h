@@ -45,6 +45,7 @@ public:
     void addPalette(const QString& text, int at, BookPalette palette);
     void removePalette(const QString& text, int at);
     void renamePalette(const QString& text, int at, std::string name);
+    void setPaintBox(const QString& text, int palette);
 
 private:
     WindowModel& m_model;

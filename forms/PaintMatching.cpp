@@ -16,7 +16,6 @@ namespace tintara {
 
 struct PaintMatching::Search {
     PaintSet paints; // as they were when it began
-    std::array<std::string, 4> names;
     std::stop_source stop;
     QFutureWatcher<std::optional<Found>> watcher;
 };
@@ -52,23 +51,63 @@ void PaintMatching::clearText()
 
 void PaintMatching::match(Colour target)
 {
+    const WindowState& state = m_editor.model().state();
+    start([solver = m_solver, set = state.paintSet(), paints = state.paints, target](std::stop_token stop) -> std::optional<Found> {
+        const std::optional<MixSolution> solution = solver(set, target, std::move(stop));
+        if (!solution)
+            return std::nullopt;
+        return Found{*solution, simplestRecipe(set, target, *solution), paints, false};
+    },
+          //: Under the mixer while "Mix from the paints" searches.
+          tr("Mixing from the paints\u2026 (Esc stops)"));
+}
+
+void PaintMatching::matchFromBox(Colour target, std::vector<Paint> box)
+{
+    start([solver = m_boxSolver, box = std::move(box), paints = m_editor.model().state().paints,
+           target](std::stop_token stop) mutable -> std::optional<Found> {
+        const std::optional<PaintBoxSolution> solution = solver(box, target, std::move(stop));
+        if (!solution)
+            return std::nullopt;
+        // The chosen paints on the first slots, in the box's order; the others keep theirs, at share 0.
+        PaintSet set;
+        set.model = MixingModel::Paint;
+        for (int k = 0; k < solution->count; ++k)
+            paints[std::size_t(k)] = box[std::size_t(solution->paints[std::size_t(k)])];
+        for (int k = 0; k < PaintMixer::SlotCount; ++k) {
+            set.colours[std::size_t(k)] = paints[std::size_t(k)].colour;
+            set.strengths[std::size_t(k)] = paints[std::size_t(k)].strength;
+            set.pigments[std::size_t(k)] = paints[std::size_t(k)].pigment;
+        }
+        const MixSolution mix{solution->shares, solution->mixed, solution->deltaE, solution->withinReach};
+        return Found{mix, simplestRecipe(set, target, mix), paints, true};
+    },
+          //: Under the mixer while "Mix from the paint box" searches.
+          tr("Mixing from the paint box\u2026 (Esc stops)"));
+}
+
+void PaintMatching::start(Find find, const QString& searching)
+{
     cancel();
     auto search = std::make_unique<Search>();
     Search* started = search.get();
     started->paints = m_editor.model().state().paintSet();
-    for (int k = 0; k < PaintMixer::SlotCount; ++k)
-        started->names[k] = m_editor.model().state().paints[k].name;
     connect(&started->watcher, &QFutureWatcherBase::finished, this, guarded([this, started] { finished(started); }));
-    started->watcher.setFuture(QtConcurrent::run(
-        [solver = m_solver, paints = started->paints, target, stop = started->stop.get_token()]() -> std::optional<Found> {
-            const std::optional<MixSolution> solution = solver(paints, target, stop);
-            if (!solution)
-                return std::nullopt;
-            return Found{*solution, simplestRecipe(paints, target, *solution)};
-        }));
+    started->watcher.setFuture(
+        QtConcurrent::run([find = std::move(find), stop = started->stop.get_token()] { return find(stop); }));
     m_searches.push_back(std::move(search));
     m_current = started;
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    clearText();
+    m_resultText->setText(searching);
+}
+
+void PaintMatching::tell(const QString& text)
+{
+    cancel();
+    m_resultText->setText(m_resultText->fontMetrics().elidedText(text, Qt::ElideRight, m_resultText->contentsRect().width()));
+    m_resultText->setToolTip(text);
+    m_resultText->setAccessibleDescription(text);
 }
 
 bool PaintMatching::cancel()
@@ -79,6 +118,8 @@ bool PaintMatching::cancel()
     m_current->stop.request_stop();
     m_current = nullptr;
     QGuiApplication::restoreOverrideCursor();
+    //: Under the mixer, when Esc or a change of the paints stopped "Mix from the paints" or "from the paint box".
+    m_resultText->setText(tr("Search stopped."));
     emit settled();
     return true;
 }
@@ -93,20 +134,35 @@ void PaintMatching::finished(Search* search)
         return;
     m_current = nullptr;
     QGuiApplication::restoreOverrideCursor();
+    clearText();
     const std::optional<Found> result = search->watcher.result();
     if (result && search->paints == m_editor.model().state().paintSet()) {
         m_applying = true;
-        m_editor.edit(tr("Mix from the paints"),
-                      [shares = result->solution.shares](WindowModel& model) { model.setShares(shares); });
+        m_editor.edit(result->fromBox ? tr("Mix from the paint box") : tr("Mix from the paints"),
+                      [&found = *result](WindowModel& model) {
+                          if (found.fromBox) {
+                              model.setMixingModel(MixingModel::Paint);
+                              for (int k = 0; k < PaintMixer::SlotCount; ++k)
+                                  if (!(model.state().paints[std::size_t(k)] == found.paints[std::size_t(k)]))
+                                      model.dropOn({Place::Paint, k + 1}, found.paints[std::size_t(k)]);
+                          }
+                          model.setShares(found.solution.shares);
+                      });
         m_applying = false;
-        showResult(*result, search->paints, search->names);
+        showResult(*result);
     }
     emit settled();
 }
 
-void PaintMatching::showResult(const Found& found, const PaintSet& paints, const std::array<std::string, 4>& given)
+void PaintMatching::showResult(const Found& found)
 {
-    const std::array<PaintName, 4> names = paintNames(paints.colours, given);
+    FourPaints colours{};
+    std::array<std::string, 4> given;
+    for (int k = 0; k < PaintMixer::SlotCount; ++k) {
+        colours[std::size_t(k)] = found.paints[std::size_t(k)].colour;
+        given[std::size_t(k)] = found.paints[std::size_t(k)].name;
+    }
+    const std::array<PaintName, 4> names = paintNames(colours, given);
     QString full = recipeText(found.recipe, names);
     if (found.recipe.deltaE != found.solution.deltaE)
         full = tr("%1; as the sliders now stand: %2")

@@ -4,8 +4,10 @@
 
 #include "Colour.h"
 #include "MixRecipe.h"
+#include "PigmentSolver.h"
 
 #include <QFutureWatcher>
+#include <QKeySequence>
 #include <QObject>
 
 #include <functional>
@@ -21,13 +23,18 @@ namespace tintara {
 
 class ModelEditor;
 
+inline const QKeySequence MixFromPaintBoxKey{Qt::CTRL | Qt::SHIFT | Qt::Key_B};
+
 // "Mix from the paints": finds the shares of the four paints whose mixture,
 // in the mixing model that is on, comes closest to a colour, off the GUI
 // thread, and sets them as one undo step; and says the simplest recipe in
-// whole parts. A new request or Esc stops the one running, and so does a
-// change of the paints or of the model: a result is only ever applied to
-// the paints it was found for. The result's text, how close the mixture
-// came, stays until the next change of the window.
+// whole parts. "Mix from the paint box" finds the nearest mixture of up to
+// four paints of the paint box, mixing like paint, and puts them on the
+// paints with their shares, as one step as well. A new request or Esc stops
+// the one running, and so does a change of the paints or of the model: a
+// result is only ever applied to the paints it was found for. The line
+// says that a search runs and that it stopped; the result's text, how close
+// the mixture came, stays until the next change of the window.
 class PaintMatching : public QObject {
     Q_OBJECT
 public:
@@ -39,6 +46,12 @@ public:
     void setSolver(Solver solver) { m_solver = std::move(solver); }
 
     void match(Colour target);
+    // The box's paints: at most MaxPaintBoxSize of them.
+    void matchFromBox(Colour target, std::vector<Paint> box);
+    using BoxSolver = std::function<std::optional<PaintBoxSolution>(const std::vector<Paint>&, Colour, std::stop_token)>;
+    void setBoxSolver(BoxSolver solver) { m_boxSolver = std::move(solver); }
+    // Says something in the line under the mixer in place of a search.
+    void tell(const QString& text);
     // Stops a search under way; true when there was one.
     bool cancel();
     bool isSearching() const { return m_current != nullptr; }
@@ -52,9 +65,13 @@ private:
     struct Found {
         MixSolution solution;
         MixRecipe recipe;
+        FourPaintsWhole paints; // those the shares are for
+        bool fromBox = false;   // the paints and model to be put on the window as well
     };
+    using Find = std::function<std::optional<Found>(std::stop_token)>;
+    void start(Find find, const QString& searching);
     void finished(Search* search);
-    void showResult(const Found& found, const PaintSet& paints, const std::array<std::string, 4>& names);
+    void showResult(const Found& found);
     void clearText();
 
     ModelEditor& m_editor;
@@ -65,6 +82,9 @@ private:
     bool m_applying = false;
     Solver m_solver = [](const PaintSet& paints, Colour target, std::stop_token stop) {
         return solveMixture(paints, target, std::move(stop));
+    };
+    BoxSolver m_boxSolver = [](const std::vector<Paint>& box, Colour target, std::stop_token stop) {
+        return solvePaintBox(box, target, std::move(stop));
     };
 };
 

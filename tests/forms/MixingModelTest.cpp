@@ -210,7 +210,7 @@ TEST_F(MixingModelTest, AResultForPaintsThatChangedIsDropped)
     ASSERT_TRUE(QTest::qWaitFor([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; }));
     QCoreApplication::processEvents(); // its end, heard
     EXPECT_EQ(Shares(), before);
-    EXPECT_EQ(ResultText()->text(), QString());
+    EXPECT_EQ(ResultText()->text(), QStringLiteral("Search stopped."));
 
     // The same search left alone is applied.
     started = release = false;

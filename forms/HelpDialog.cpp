@@ -104,10 +104,19 @@ constexpr const char* ParagraphsAfterTheDesign[] = {
         "«2 parts Yellow, 1 part Blue»: measure the paints\n"
         "in those proportions, with any spoon or tube."),
     QT_TRANSLATE_NOOP("HelpDialog",
+        "The paint box.\n"
+        "Mark a palette of up to 24 paints in the colour\n"
+        "book with «Use as paint box»: your own tubes, or\n"
+        "the measured paints. Mix from the paint box\n"
+        "(Ctrl+Shift+B) chooses the best four of them and\n"
+        "their shares, puts them on the paints and says\n"
+        "the recipe. It can take minutes; Esc stops it."),
+    QT_TRANSLATE_NOOP("HelpDialog",
         "Keys.\n"
         "L  the loupe over the picture: its own pixels.\n"
         "P  pick a colour anywhere on the screen.\n"
         "Ctrl+M  mix the structure colour from the paints.\n"
+        "Ctrl+Shift+B  mix it from the paint box.\n"
         "Ctrl+Shift+M  mix like light or like paint.\n"
         "Ctrl+L  type a colour: #336699, rgb(), a name.\n"
         "Ctrl+Z  undo; Ctrl+Shift+Z or Ctrl+Y  redo.\n"

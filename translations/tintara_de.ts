@@ -253,34 +253,6 @@ sich gegen Weiß stark durchsetzt, niedriger
 für eine schwache.</translation>
     </message>
     <message>
-        <source>Keys.
-L  the loupe over the picture: its own pixels.
-P  pick a colour anywhere on the screen.
-Ctrl+M  mix the structure colour from the paints.
-Ctrl+Shift+M  mix like light or like paint.
-Ctrl+L  type a colour: #336699, rgb(), a name.
-Ctrl+Z  undo; Ctrl+Shift+Z or Ctrl+Y  redo.
-Ctrl+C  copy the structure colour.
-Ctrl+V  paste a colour, a picture or a file.
-Esc  let go of a carried colour, stop a search.
-Ctrl+O  open a picture; F1  this help;
-Ctrl+Q  close the window.</source>
-        <translation>Tasten.
-L  Lupe über dem Bild: seine echten Pixel.
-P  Farbe irgendwo auf dem Bildschirm aufnehmen.
-Strg+M  Aufbaufarbe aus den Malfarben mischen.
-Strg+Umschalt+M  Mischart: Licht oder Malfarbe.
-Strg+L  Farbe eingeben: #336699, rgb(), Name.
-Strg+Z  rückgängig machen;
-Strg+Umschalt+Z oder Strg+Y  wiederherstellen.
-Strg+C  Aufbaufarbe kopieren.
-Strg+V  Farbe, Bild oder Datei einfügen.
-Esc  mitgenommene Farbe loslassen, Suche
-abbrechen.
-Strg+O  Bild öffnen; F1  diese Hilfe;
-Strg+Q  Fenster schließen.</translation>
-    </message>
-    <message>
         <source>Every colour has a menu (right button): copy
 it as text, paste or type one, mix it from the
 paints. The swatches&apos; menu saves and loads them
@@ -345,6 +317,53 @@ Projekt Revigo (Geldof, Proaño Gaibor, Kirchner
 und Ligterink, Heritage Science 6:17, 2018),
 CC0; „Acrylic paint measurements by Michal
 Iwanicki (PaintMixing), CC BY 4.0“.</translation>
+    </message>
+    <message>
+        <source>The paint box.
+Mark a palette of up to 24 paints in the colour
+book with «Use as paint box»: your own tubes, or
+the measured paints. Mix from the paint box
+(Ctrl+Shift+B) chooses the best four of them and
+their shares, puts them on the paints and says
+the recipe. It can take minutes; Esc stops it.</source>
+        <translation>Der Farbkasten.
+Markieren Sie im Farbbuch eine Palette mit bis
+zu 24 Farben mit „Als Farbkasten verwenden“:
+Ihre eigenen Tuben oder die gemessenen Farben.
+Aus dem Farbkasten mischen (Strg+Umschalt+B)
+wählt die besten vier und ihre Anteile, setzt sie
+als Malfarben und nennt das Rezept. Das kann
+Minuten dauern; Esc bricht ab.</translation>
+    </message>
+    <message>
+        <source>Keys.
+L  the loupe over the picture: its own pixels.
+P  pick a colour anywhere on the screen.
+Ctrl+M  mix the structure colour from the paints.
+Ctrl+Shift+B  mix it from the paint box.
+Ctrl+Shift+M  mix like light or like paint.
+Ctrl+L  type a colour: #336699, rgb(), a name.
+Ctrl+Z  undo; Ctrl+Shift+Z or Ctrl+Y  redo.
+Ctrl+C  copy the structure colour.
+Ctrl+V  paste a colour, a picture or a file.
+Esc  let go of a carried colour, stop a search.
+Ctrl+O  open a picture; F1  this help;
+Ctrl+Q  close the window.</source>
+        <translation>Tasten.
+L  Lupe über dem Bild: seine echten Pixel.
+P  Farbe irgendwo auf dem Bildschirm aufnehmen.
+Strg+M  Aufbaufarbe aus den Malfarben mischen.
+Strg+Umschalt+B  aus dem Farbkasten mischen.
+Strg+Umschalt+M  Mischart: Licht oder Malfarbe.
+Strg+L  Farbe eingeben: #336699, rgb(), Name.
+Strg+Z  rückgängig machen;
+Strg+Umschalt+Z oder Strg+Y  wiederherstellen.
+Strg+C  Aufbaufarbe kopieren.
+Strg+V  Farbe, Bild oder Datei einfügen.
+Esc  mitgenommene Farbe loslassen, Suche
+abbrechen.
+Strg+O  Bild öffnen; F1  diese Hilfe;
+Strg+Q  Fenster schließen.</translation>
     </message>
 </context>
 <context>
@@ -1092,6 +1111,23 @@ Iwanicki (PaintMixing), CC BY 4.0“.</translation>
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
+    <message>
+        <source>Use as paint box</source>
+        <translation>Als Farbkasten verwenden</translation>
+    </message>
+    <message>
+        <source>No paint box</source>
+        <translation>Kein Farbkasten</translation>
+    </message>
+    <message>
+        <source>&quot;Mix from the paint box&quot; (Ctrl+Shift+B) chooses up to four paints of this palette</source>
+        <extracomment>The button that marks the palette shown as the paint box.</extracomment>
+        <translation>„Aus dem Farbkasten mischen“ (Strg+Umschalt+B) wählt bis zu vier Malfarben dieser Palette</translation>
+    </message>
+    <message>
+        <source>The paint box</source>
+        <translation>Der Farbkasten</translation>
+    </message>
 </context>
 <context>
     <name>tintara::ColourEntryDialog</name>
@@ -1215,6 +1251,10 @@ Iwanicki (PaintMixing), CC BY 4.0“.</translation>
     <message>
         <source>Colour book</source>
         <translation>Farbbuch</translation>
+    </message>
+    <message>
+        <source>Mix from the paint box</source>
+        <translation>Aus dem Farbkasten mischen</translation>
     </message>
 </context>
 <context>
@@ -1414,6 +1454,23 @@ Iwanicki (PaintMixing), CC BY 4.0“.</translation>
         <source>Drop on %1</source>
         <translation>Ablegen auf %1</translation>
     </message>
+    <message>
+        <source>No paint box yet: choose a palette in the colour book (Ctrl+B) and &quot;Use as paint box&quot;.</source>
+        <translation>Noch kein Farbkasten: im Farbbuch (Strg+B) eine Palette wählen und „Als Farbkasten verwenden“.</translation>
+    </message>
+    <message>
+        <source>The paint box &quot;%1&quot; holds no paints.</source>
+        <extracomment>%1: the name of the palette marked as the paint box.</extracomment>
+        <translation>Der Farbkasten „%1“ enthält keine Malfarben.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The paint box &quot;%1&quot; holds %Ln paints: at most %L2 can be chosen from.</source>
+        <extracomment>%1: the name of the palette marked as the paint box; %2: the most paints a paint box holds; %n: how many it holds.</extracomment>
+        <translation>
+            <numerusform>Der Farbkasten „%1“ enthält %Ln Malfarbe: höchstens %L2 sind wählbar.</numerusform>
+            <numerusform>Der Farbkasten „%1“ enthält %Ln Malfarben: höchstens %L2 sind wählbar.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tintara::MixingChoice</name>
@@ -1584,6 +1641,25 @@ Iwanicki (PaintMixing), CC BY 4.0“.</translation>
     <message>
         <source>%1; as the sliders now stand: %2</source>
         <translation>%1; bei der jetzigen Reglerstellung: %2</translation>
+    </message>
+    <message>
+        <source>Mixing from the paints… (Esc stops)</source>
+        <extracomment>Under the mixer while &quot;Mix from the paints&quot; searches.</extracomment>
+        <translation>Aus den Malfarben mischen… (Esc bricht ab)</translation>
+    </message>
+    <message>
+        <source>Mixing from the paint box… (Esc stops)</source>
+        <extracomment>Under the mixer while &quot;Mix from the paint box&quot; searches.</extracomment>
+        <translation>Aus dem Farbkasten mischen… (Esc bricht ab)</translation>
+    </message>
+    <message>
+        <source>Search stopped.</source>
+        <extracomment>Under the mixer, when Esc or a change of the paints stopped &quot;Mix from the paints&quot; or &quot;from the paint box&quot;.</extracomment>
+        <translation>Suche abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Mix from the paint box</source>
+        <translation>Aus dem Farbkasten mischen</translation>
     </message>
 </context>
 <context>

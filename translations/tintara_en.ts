@@ -232,21 +232,6 @@ paint that overwhelms white, less for a weak one.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Keys.
-L  the loupe over the picture: its own pixels.
-P  pick a colour anywhere on the screen.
-Ctrl+M  mix the structure colour from the paints.
-Ctrl+Shift+M  mix like light or like paint.
-Ctrl+L  type a colour: #336699, rgb(), a name.
-Ctrl+Z  undo; Ctrl+Shift+Z or Ctrl+Y  redo.
-Ctrl+C  copy the structure colour.
-Ctrl+V  paste a colour, a picture or a file.
-Esc  let go of a carried colour, stop a search.
-Ctrl+O  open a picture; F1  this help;
-Ctrl+Q  close the window.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Every colour has a menu (right button): copy
 it as text, paste or type one, mix it from the
 paints. The swatches&apos; menu saves and loads them
@@ -284,6 +269,32 @@ project (Geldof, Proaño Gaibor, Kirchner and
 Ligterink, Heritage Science 6:17, 2018), CC0;
 «Acrylic paint measurements by Michal Iwanicki
 (PaintMixing), CC BY 4.0».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The paint box.
+Mark a palette of up to 24 paints in the colour
+book with «Use as paint box»: your own tubes, or
+the measured paints. Mix from the paint box
+(Ctrl+Shift+B) chooses the best four of them and
+their shares, puts them on the paints and says
+the recipe. It can take minutes; Esc stops it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys.
+L  the loupe over the picture: its own pixels.
+P  pick a colour anywhere on the screen.
+Ctrl+M  mix the structure colour from the paints.
+Ctrl+Shift+B  mix it from the paint box.
+Ctrl+Shift+M  mix like light or like paint.
+Ctrl+L  type a colour: #336699, rgb(), a name.
+Ctrl+Z  undo; Ctrl+Shift+Z or Ctrl+Y  redo.
+Ctrl+C  copy the structure colour.
+Ctrl+V  paste a colour, a picture or a file.
+Esc  let go of a carried colour, stop a search.
+Ctrl+O  open a picture; F1  this help;
+Ctrl+Q  close the window.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1032,6 +1043,23 @@ Ligterink, Heritage Science 6:17, 2018), CC0;
         <source>Remove</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Use as paint box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No paint box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Mix from the paint box&quot; (Ctrl+Shift+B) chooses up to four paints of this palette</source>
+        <extracomment>The button that marks the palette shown as the paint box.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The paint box</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tintara::ColourEntryDialog</name>
@@ -1154,6 +1182,10 @@ Ligterink, Heritage Science 6:17, 2018), CC0;
     </message>
     <message>
         <source>Colour book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mix from the paint box</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1354,6 +1386,23 @@ Ligterink, Heritage Science 6:17, 2018), CC0;
         <source>Drop on %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No paint box yet: choose a palette in the colour book (Ctrl+B) and &quot;Use as paint box&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The paint box &quot;%1&quot; holds no paints.</source>
+        <extracomment>%1: the name of the palette marked as the paint box.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The paint box &quot;%1&quot; holds %Ln paints: at most %L2 can be chosen from.</source>
+        <extracomment>%1: the name of the palette marked as the paint box; %2: the most paints a paint box holds; %n: how many it holds.</extracomment>
+        <translation>
+            <numerusform>The paint box &quot;%1&quot; holds %Ln paint: at most %L2 can be chosen from.</numerusform>
+            <numerusform>The paint box &quot;%1&quot; holds %Ln paints: at most %L2 can be chosen from.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tintara::MixingChoice</name>
@@ -1522,6 +1571,25 @@ Ligterink, Heritage Science 6:17, 2018), CC0;
     </message>
     <message>
         <source>%1; as the sliders now stand: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mixing from the paints… (Esc stops)</source>
+        <extracomment>Under the mixer while &quot;Mix from the paints&quot; searches.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mixing from the paint box… (Esc stops)</source>
+        <extracomment>Under the mixer while &quot;Mix from the paint box&quot; searches.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search stopped.</source>
+        <extracomment>Under the mixer, when Esc or a change of the paints stopped &quot;Mix from the paints&quot; or &quot;from the paint box&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mix from the paint box</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -251,32 +251,6 @@ más para una pintura que se impone al blanco,
 menos para una débil.</translation>
     </message>
     <message>
-        <source>Keys.
-L  the loupe over the picture: its own pixels.
-P  pick a colour anywhere on the screen.
-Ctrl+M  mix the structure colour from the paints.
-Ctrl+Shift+M  mix like light or like paint.
-Ctrl+L  type a colour: #336699, rgb(), a name.
-Ctrl+Z  undo; Ctrl+Shift+Z or Ctrl+Y  redo.
-Ctrl+C  copy the structure colour.
-Ctrl+V  paste a colour, a picture or a file.
-Esc  let go of a carried colour, stop a search.
-Ctrl+O  open a picture; F1  this help;
-Ctrl+Q  close the window.</source>
-        <translation>Teclas.
-L  la lupa sobre la imagen: sus propios píxeles.
-P  tomar un color de la pantalla.
-Ctrl+M  mezclar el color compuesto con pinturas.
-Ctrl+Mayús+M  mezclar como luz o como pintura.
-Ctrl+L  escribir color: #336699, rgb(), nombre.
-Ctrl+Z  deshacer; Ctrl+Mayús+Z o Ctrl+Y  rehacer.
-Ctrl+C  copiar el color compuesto.
-Ctrl+V  pegar un color, una imagen o un archivo.
-Esc  soltar el color, detener una búsqueda.
-Ctrl+O  abrir una imagen; F1  esta ayuda;
-Ctrl+Q  cerrar la ventana.</translation>
-    </message>
-    <message>
         <source>Every colour has a menu (right button): copy
 it as text, paste or type one, mix it from the
 paints. The swatches&apos; menu saves and loads them
@@ -340,6 +314,50 @@ proyecto Revigo (Geldof, Proaño Gaibor, Kirchner
 y Ligterink, Heritage Science 6:17, 2018), CC0;
 «Acrylic paint measurements by Michal Iwanicki
 (PaintMixing), CC BY 4.0».</translation>
+    </message>
+    <message>
+        <source>The paint box.
+Mark a palette of up to 24 paints in the colour
+book with «Use as paint box»: your own tubes, or
+the measured paints. Mix from the paint box
+(Ctrl+Shift+B) chooses the best four of them and
+their shares, puts them on the paints and says
+the recipe. It can take minutes; Esc stops it.</source>
+        <translation>La caja de pinturas.
+Marque en el libro de colores una paleta de hasta
+24 pinturas con «Usar como caja de pinturas»: sus
+propios tubos o las pinturas medidas. Mezclar desde
+la caja de pinturas (Ctrl+Mayús+B) elige las cuatro
+mejores y sus partes, las pone como pinturas y dice
+la receta. Puede tardar minutos; Esc la detiene.</translation>
+    </message>
+    <message>
+        <source>Keys.
+L  the loupe over the picture: its own pixels.
+P  pick a colour anywhere on the screen.
+Ctrl+M  mix the structure colour from the paints.
+Ctrl+Shift+B  mix it from the paint box.
+Ctrl+Shift+M  mix like light or like paint.
+Ctrl+L  type a colour: #336699, rgb(), a name.
+Ctrl+Z  undo; Ctrl+Shift+Z or Ctrl+Y  redo.
+Ctrl+C  copy the structure colour.
+Ctrl+V  paste a colour, a picture or a file.
+Esc  let go of a carried colour, stop a search.
+Ctrl+O  open a picture; F1  this help;
+Ctrl+Q  close the window.</source>
+        <translation>Teclas.
+L  la lupa sobre la imagen: sus propios píxeles.
+P  tomar un color de la pantalla.
+Ctrl+M  mezclar el color compuesto con pinturas.
+Ctrl+Mayús+B  mezclarlo desde la caja de pinturas.
+Ctrl+Mayús+M  mezclar como luz o como pintura.
+Ctrl+L  escribir color: #336699, rgb(), nombre.
+Ctrl+Z  deshacer; Ctrl+Mayús+Z o Ctrl+Y  rehacer.
+Ctrl+C  copiar el color compuesto.
+Ctrl+V  pegar un color, una imagen o un archivo.
+Esc  soltar el color, detener una búsqueda.
+Ctrl+O  abrir una imagen; F1  esta ayuda;
+Ctrl+Q  cerrar la ventana.</translation>
     </message>
 </context>
 <context>
@@ -1087,6 +1105,23 @@ y Ligterink, Heritage Science 6:17, 2018), CC0;
         <source>Remove</source>
         <translation>Eliminar</translation>
     </message>
+    <message>
+        <source>Use as paint box</source>
+        <translation>Usar como caja de pinturas</translation>
+    </message>
+    <message>
+        <source>No paint box</source>
+        <translation>Sin caja de pinturas</translation>
+    </message>
+    <message>
+        <source>&quot;Mix from the paint box&quot; (Ctrl+Shift+B) chooses up to four paints of this palette</source>
+        <extracomment>The button that marks the palette shown as the paint box.</extracomment>
+        <translation>«Mezclar desde la caja de pinturas» (Ctrl+Mayús+B) elige hasta cuatro pinturas de esta paleta</translation>
+    </message>
+    <message>
+        <source>The paint box</source>
+        <translation>La caja de pinturas</translation>
+    </message>
 </context>
 <context>
     <name>tintara::ColourEntryDialog</name>
@@ -1210,6 +1245,10 @@ y Ligterink, Heritage Science 6:17, 2018), CC0;
     <message>
         <source>Colour book</source>
         <translation>Libro de colores</translation>
+    </message>
+    <message>
+        <source>Mix from the paint box</source>
+        <translation>Mezclar desde la caja de pinturas</translation>
     </message>
 </context>
 <context>
@@ -1409,6 +1448,23 @@ y Ligterink, Heritage Science 6:17, 2018), CC0;
         <source>Drop on %1</source>
         <translation>Soltar en %1</translation>
     </message>
+    <message>
+        <source>No paint box yet: choose a palette in the colour book (Ctrl+B) and &quot;Use as paint box&quot;.</source>
+        <translation>Aún no hay caja de pinturas: elija una paleta en el libro de colores (Ctrl+B) y «Usar como caja de pinturas».</translation>
+    </message>
+    <message>
+        <source>The paint box &quot;%1&quot; holds no paints.</source>
+        <extracomment>%1: the name of the palette marked as the paint box.</extracomment>
+        <translation>La caja de pinturas «%1» no contiene pinturas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The paint box &quot;%1&quot; holds %Ln paints: at most %L2 can be chosen from.</source>
+        <extracomment>%1: the name of the palette marked as the paint box; %2: the most paints a paint box holds; %n: how many it holds.</extracomment>
+        <translation>
+            <numerusform>La caja de pinturas «%1» contiene %Ln pintura: se puede elegir entre %L2 como máximo.</numerusform>
+            <numerusform>La caja de pinturas «%1» contiene %Ln pinturas: se puede elegir entre %L2 como máximo.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tintara::MixingChoice</name>
@@ -1579,6 +1635,25 @@ y Ligterink, Heritage Science 6:17, 2018), CC0;
     <message>
         <source>%1; as the sliders now stand: %2</source>
         <translation>%1; con los controles como están ahora: %2</translation>
+    </message>
+    <message>
+        <source>Mixing from the paints… (Esc stops)</source>
+        <extracomment>Under the mixer while &quot;Mix from the paints&quot; searches.</extracomment>
+        <translation>Mezclando a partir de las pinturas… (Esc detiene)</translation>
+    </message>
+    <message>
+        <source>Mixing from the paint box… (Esc stops)</source>
+        <extracomment>Under the mixer while &quot;Mix from the paint box&quot; searches.</extracomment>
+        <translation>Mezclando desde la caja de pinturas… (Esc detiene)</translation>
+    </message>
+    <message>
+        <source>Search stopped.</source>
+        <extracomment>Under the mixer, when Esc or a change of the paints stopped &quot;Mix from the paints&quot; or &quot;from the paint box&quot;.</extracomment>
+        <translation>Búsqueda detenida.</translation>
+    </message>
+    <message>
+        <source>Mix from the paint box</source>
+        <translation>Mezclar desde la caja de pinturas</translation>
     </message>
 </context>
 <context>

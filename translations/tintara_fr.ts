@@ -252,33 +252,6 @@ forte pour une peinture qui domine le blanc,
 plus faible pour une peinture peu couvrante.</translation>
     </message>
     <message>
-        <source>Keys.
-L  the loupe over the picture: its own pixels.
-P  pick a colour anywhere on the screen.
-Ctrl+M  mix the structure colour from the paints.
-Ctrl+Shift+M  mix like light or like paint.
-Ctrl+L  type a colour: #336699, rgb(), a name.
-Ctrl+Z  undo; Ctrl+Shift+Z or Ctrl+Y  redo.
-Ctrl+C  copy the structure colour.
-Ctrl+V  paste a colour, a picture or a file.
-Esc  let go of a carried colour, stop a search.
-Ctrl+O  open a picture; F1  this help;
-Ctrl+Q  close the window.</source>
-        <translation>Raccourcis clavier.
-L  loupe sur l’image, en pixels réels.
-P  prélever une couleur n’importe où à l’écran.
-Ctrl+M  obtenir la couleur composée par mélange.
-Ctrl+Maj+M  mode lumière ou mode peinture.
-Ctrl+L  taper une couleur&#xa0;: #336699, rgb(), nom.
-Ctrl+Z  annuler&#xa0;;
-Ctrl+Maj+Z ou Ctrl+Y  rétablir.
-Ctrl+C  copier la couleur composée.
-Ctrl+V  coller une couleur, image ou fichier.
-Échap  lâcher la couleur, arrêter une recherche.
-Ctrl+O  ouvrir une image&#xa0;; F1  cette aide&#xa0;;
-Ctrl+Q  fermer la fenêtre.</translation>
-    </message>
-    <message>
         <source>Every colour has a menu (right button): copy
 it as text, paste or type one, mix it from the
 paints. The swatches&apos; menu saves and loads them
@@ -342,6 +315,52 @@ projet Revigo (Geldof, Proaño Gaibor, Kirchner
 et Ligterink, Heritage Science 6:17, 2018),
 CC0&#xa0;; «&#xa0;Acrylic paint measurements by Michal
 Iwanicki (PaintMixing), CC BY 4.0&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The paint box.
+Mark a palette of up to 24 paints in the colour
+book with «Use as paint box»: your own tubes, or
+the measured paints. Mix from the paint box
+(Ctrl+Shift+B) chooses the best four of them and
+their shares, puts them on the paints and says
+the recipe. It can take minutes; Esc stops it.</source>
+        <translation>La boîte de peinture.
+Marquez dans le nuancier une palette d’au plus
+24 peintures avec « Utiliser comme boîte de
+peinture » : vos propres tubes ou les peintures
+mesurées. Mélanger à partir de la boîte
+(Ctrl+Maj+B) choisit les quatre meilleures et leurs
+parts, les place sur les peintures et donne la
+recette. Cela peut durer des minutes ; Échap arrête.</translation>
+    </message>
+    <message>
+        <source>Keys.
+L  the loupe over the picture: its own pixels.
+P  pick a colour anywhere on the screen.
+Ctrl+M  mix the structure colour from the paints.
+Ctrl+Shift+B  mix it from the paint box.
+Ctrl+Shift+M  mix like light or like paint.
+Ctrl+L  type a colour: #336699, rgb(), a name.
+Ctrl+Z  undo; Ctrl+Shift+Z or Ctrl+Y  redo.
+Ctrl+C  copy the structure colour.
+Ctrl+V  paste a colour, a picture or a file.
+Esc  let go of a carried colour, stop a search.
+Ctrl+O  open a picture; F1  this help;
+Ctrl+Q  close the window.</source>
+        <translation>Raccourcis clavier.
+L  loupe sur l’image, en pixels réels.
+P  prélever une couleur n’importe où à l’écran.
+Ctrl+M  obtenir la couleur composée par mélange.
+Ctrl+Maj+B  la mélanger depuis la boîte de peinture.
+Ctrl+Maj+M  mode lumière ou mode peinture.
+Ctrl+L  taper une couleur&#xa0;: #336699, rgb(), nom.
+Ctrl+Z  annuler&#xa0;;
+Ctrl+Maj+Z ou Ctrl+Y  rétablir.
+Ctrl+C  copier la couleur composée.
+Ctrl+V  coller une couleur, image ou fichier.
+Échap  lâcher la couleur, arrêter une recherche.
+Ctrl+O  ouvrir une image&#xa0;; F1  cette aide&#xa0;;
+Ctrl+Q  fermer la fenêtre.</translation>
     </message>
 </context>
 <context>
@@ -1089,6 +1108,23 @@ Iwanicki (PaintMixing), CC BY 4.0&#xa0;».</translation>
         <source>Remove</source>
         <translation>Supprimer</translation>
     </message>
+    <message>
+        <source>Use as paint box</source>
+        <translation>Utiliser comme boîte de peinture</translation>
+    </message>
+    <message>
+        <source>No paint box</source>
+        <translation>Aucune boîte de peinture</translation>
+    </message>
+    <message>
+        <source>&quot;Mix from the paint box&quot; (Ctrl+Shift+B) chooses up to four paints of this palette</source>
+        <extracomment>The button that marks the palette shown as the paint box.</extracomment>
+        <translation>« Mélanger à partir de la boîte de peinture » (Ctrl+Maj+B) choisit jusqu’à quatre peintures de cette palette</translation>
+    </message>
+    <message>
+        <source>The paint box</source>
+        <translation>La boîte de peinture</translation>
+    </message>
 </context>
 <context>
     <name>tintara::ColourEntryDialog</name>
@@ -1212,6 +1248,10 @@ Iwanicki (PaintMixing), CC BY 4.0&#xa0;».</translation>
     <message>
         <source>Colour book</source>
         <translation>Nuancier</translation>
+    </message>
+    <message>
+        <source>Mix from the paint box</source>
+        <translation>Mélanger à partir de la boîte de peinture</translation>
     </message>
 </context>
 <context>
@@ -1411,6 +1451,23 @@ Iwanicki (PaintMixing), CC BY 4.0&#xa0;».</translation>
         <source>Drop on %1</source>
         <translation>Dépôt sur %1</translation>
     </message>
+    <message>
+        <source>No paint box yet: choose a palette in the colour book (Ctrl+B) and &quot;Use as paint box&quot;.</source>
+        <translation>Pas encore de boîte de peinture : choisissez une palette dans le nuancier (Ctrl+B) puis « Utiliser comme boîte de peinture ».</translation>
+    </message>
+    <message>
+        <source>The paint box &quot;%1&quot; holds no paints.</source>
+        <extracomment>%1: the name of the palette marked as the paint box.</extracomment>
+        <translation>La boîte de peinture « %1 » ne contient aucune peinture.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The paint box &quot;%1&quot; holds %Ln paints: at most %L2 can be chosen from.</source>
+        <extracomment>%1: the name of the palette marked as the paint box; %2: the most paints a paint box holds; %n: how many it holds.</extracomment>
+        <translation>
+            <numerusform>La boîte de peinture « %1 » contient %Ln peinture : le choix se fait parmi %L2 au plus.</numerusform>
+            <numerusform>La boîte de peinture « %1 » contient %Ln peintures : le choix se fait parmi %L2 au plus.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tintara::MixingChoice</name>
@@ -1581,6 +1638,25 @@ Iwanicki (PaintMixing), CC BY 4.0&#xa0;».</translation>
     <message>
         <source>%1; as the sliders now stand: %2</source>
         <translation>%1&#xa0;; avec le réglage actuel des curseurs&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Mixing from the paints… (Esc stops)</source>
+        <extracomment>Under the mixer while &quot;Mix from the paints&quot; searches.</extracomment>
+        <translation>Mélange à partir des peintures… (Échap arrête)</translation>
+    </message>
+    <message>
+        <source>Mixing from the paint box… (Esc stops)</source>
+        <extracomment>Under the mixer while &quot;Mix from the paint box&quot; searches.</extracomment>
+        <translation>Mélange à partir de la boîte de peinture… (Échap arrête)</translation>
+    </message>
+    <message>
+        <source>Search stopped.</source>
+        <extracomment>Under the mixer, when Esc or a change of the paints stopped &quot;Mix from the paints&quot; or &quot;from the paint box&quot;.</extracomment>
+        <translation>Recherche arrêtée.</translation>
+    </message>
+    <message>
+        <source>Mix from the paint box</source>
+        <translation>Mélanger à partir de la boîte de peinture</translation>
     </message>
 </context>
 <context>

@@ -251,32 +251,6 @@ colorante: più alto per una tinta che sovrasta
 il bianco, più basso per una tinta debole.</translation>
     </message>
     <message>
-        <source>Keys.
-L  the loupe over the picture: its own pixels.
-P  pick a colour anywhere on the screen.
-Ctrl+M  mix the structure colour from the paints.
-Ctrl+Shift+M  mix like light or like paint.
-Ctrl+L  type a colour: #336699, rgb(), a name.
-Ctrl+Z  undo; Ctrl+Shift+Z or Ctrl+Y  redo.
-Ctrl+C  copy the structure colour.
-Ctrl+V  paste a colour, a picture or a file.
-Esc  let go of a carried colour, stop a search.
-Ctrl+O  open a picture; F1  this help;
-Ctrl+Q  close the window.</source>
-        <translation>Tasti.
-L  lente sull&apos;immagine: i suoi pixel reali.
-P  preleva un colore ovunque sullo schermo.
-Ctrl+M  ricrea il colore composto con le tinte.
-Ctrl+Maiusc+M  miscela come la luce o le tinte.
-Ctrl+L  digita un colore: #336699, rgb(), nome.
-Ctrl+Z  annulla; Ctrl+Maiusc+Z o Ctrl+Y  ripeti.
-Ctrl+C  copia il colore composto.
-Ctrl+V  incolla colore, immagine o file.
-Esc  lascia il colore portato, ferma la ricerca.
-Ctrl+O  apri un&apos;immagine; F1  questa guida;
-Ctrl+Q  chiudi la finestra.</translation>
-    </message>
-    <message>
         <source>Every colour has a menu (right button): copy
 it as text, paste or type one, mix it from the
 paints. The swatches&apos; menu saves and loads them
@@ -340,6 +314,50 @@ Revigo (Geldof, Proaño Gaibor, Kirchner e
 Ligterink, Heritage Science 6:17, 2018), CC0;
 «Acrylic paint measurements by Michal Iwanicki
 (PaintMixing), CC BY 4.0».</translation>
+    </message>
+    <message>
+        <source>The paint box.
+Mark a palette of up to 24 paints in the colour
+book with «Use as paint box»: your own tubes, or
+the measured paints. Mix from the paint box
+(Ctrl+Shift+B) chooses the best four of them and
+their shares, puts them on the paints and says
+the recipe. It can take minutes; Esc stops it.</source>
+        <translation>La cassetta dei colori.
+Segna nel libro dei colori una palette di al massimo
+24 tinte con «Usa come cassetta dei colori»: i tuoi
+tubetti o le tinte misurate. Ricrea con la cassetta
+(Ctrl+Maiusc+B) sceglie le quattro migliori e le
+loro parti, le mette sulle tinte e dice la ricetta.
+Può richiedere minuti; Esc la ferma.</translation>
+    </message>
+    <message>
+        <source>Keys.
+L  the loupe over the picture: its own pixels.
+P  pick a colour anywhere on the screen.
+Ctrl+M  mix the structure colour from the paints.
+Ctrl+Shift+B  mix it from the paint box.
+Ctrl+Shift+M  mix like light or like paint.
+Ctrl+L  type a colour: #336699, rgb(), a name.
+Ctrl+Z  undo; Ctrl+Shift+Z or Ctrl+Y  redo.
+Ctrl+C  copy the structure colour.
+Ctrl+V  paste a colour, a picture or a file.
+Esc  let go of a carried colour, stop a search.
+Ctrl+O  open a picture; F1  this help;
+Ctrl+Q  close the window.</source>
+        <translation>Tasti.
+L  lente sull&apos;immagine: i suoi pixel reali.
+P  preleva un colore ovunque sullo schermo.
+Ctrl+M  ricrea il colore composto con le tinte.
+Ctrl+Maiusc+B  ricrealo con la cassetta dei colori.
+Ctrl+Maiusc+M  miscela come la luce o le tinte.
+Ctrl+L  digita un colore: #336699, rgb(), nome.
+Ctrl+Z  annulla; Ctrl+Maiusc+Z o Ctrl+Y  ripeti.
+Ctrl+C  copia il colore composto.
+Ctrl+V  incolla colore, immagine o file.
+Esc  lascia il colore portato, ferma la ricerca.
+Ctrl+O  apri un&apos;immagine; F1  questa guida;
+Ctrl+Q  chiudi la finestra.</translation>
     </message>
 </context>
 <context>
@@ -1087,6 +1105,23 @@ Ligterink, Heritage Science 6:17, 2018), CC0;
         <source>Remove</source>
         <translation>Rimuovi</translation>
     </message>
+    <message>
+        <source>Use as paint box</source>
+        <translation>Usa come cassetta dei colori</translation>
+    </message>
+    <message>
+        <source>No paint box</source>
+        <translation>Nessuna cassetta dei colori</translation>
+    </message>
+    <message>
+        <source>&quot;Mix from the paint box&quot; (Ctrl+Shift+B) chooses up to four paints of this palette</source>
+        <extracomment>The button that marks the palette shown as the paint box.</extracomment>
+        <translation>«Ricrea con la cassetta dei colori» (Ctrl+Maiusc+B) sceglie fino a quattro tinte di questa palette</translation>
+    </message>
+    <message>
+        <source>The paint box</source>
+        <translation>La cassetta dei colori</translation>
+    </message>
 </context>
 <context>
     <name>tintara::ColourEntryDialog</name>
@@ -1210,6 +1245,10 @@ Ligterink, Heritage Science 6:17, 2018), CC0;
     <message>
         <source>Colour book</source>
         <translation>Libro dei colori</translation>
+    </message>
+    <message>
+        <source>Mix from the paint box</source>
+        <translation>Ricrea con la cassetta dei colori</translation>
     </message>
 </context>
 <context>
@@ -1409,6 +1448,23 @@ Ligterink, Heritage Science 6:17, 2018), CC0;
         <source>Drop on %1</source>
         <translation>Rilascia su %1</translation>
     </message>
+    <message>
+        <source>No paint box yet: choose a palette in the colour book (Ctrl+B) and &quot;Use as paint box&quot;.</source>
+        <translation>Ancora nessuna cassetta dei colori: scegli una palette nel libro dei colori (Ctrl+B) e «Usa come cassetta dei colori».</translation>
+    </message>
+    <message>
+        <source>The paint box &quot;%1&quot; holds no paints.</source>
+        <extracomment>%1: the name of the palette marked as the paint box.</extracomment>
+        <translation>La cassetta dei colori «%1» non contiene tinte.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The paint box &quot;%1&quot; holds %Ln paints: at most %L2 can be chosen from.</source>
+        <extracomment>%1: the name of the palette marked as the paint box; %2: the most paints a paint box holds; %n: how many it holds.</extracomment>
+        <translation>
+            <numerusform>La cassetta dei colori «%1» contiene %Ln tinta: si sceglie tra al massimo %L2.</numerusform>
+            <numerusform>La cassetta dei colori «%1» contiene %Ln tinte: si sceglie tra al massimo %L2.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tintara::MixingChoice</name>
@@ -1579,6 +1635,25 @@ Ligterink, Heritage Science 6:17, 2018), CC0;
     <message>
         <source>%1; as the sliders now stand: %2</source>
         <translation>%1; con i cursori come sono ora: %2</translation>
+    </message>
+    <message>
+        <source>Mixing from the paints… (Esc stops)</source>
+        <extracomment>Under the mixer while &quot;Mix from the paints&quot; searches.</extracomment>
+        <translation>Ricreo con le tinte… (Esc ferma)</translation>
+    </message>
+    <message>
+        <source>Mixing from the paint box… (Esc stops)</source>
+        <extracomment>Under the mixer while &quot;Mix from the paint box&quot; searches.</extracomment>
+        <translation>Ricreo con la cassetta dei colori… (Esc ferma)</translation>
+    </message>
+    <message>
+        <source>Search stopped.</source>
+        <extracomment>Under the mixer, when Esc or a change of the paints stopped &quot;Mix from the paints&quot; or &quot;from the paint box&quot;.</extracomment>
+        <translation>Ricerca fermata.</translation>
+    </message>
+    <message>
+        <source>Mix from the paint box</source>
+        <translation>Ricrea con la cassetta dei colori</translation>
     </message>
 </context>
 <context>

@@ -247,33 +247,6 @@ paint that overwhelms white, less for a weak one.</source>
 弱い絵の具は小さくします。</translation>
     </message>
     <message>
-        <source>Keys.
-L  the loupe over the picture: its own pixels.
-P  pick a colour anywhere on the screen.
-Ctrl+M  mix the structure colour from the paints.
-Ctrl+Shift+M  mix like light or like paint.
-Ctrl+L  type a colour: #336699, rgb(), a name.
-Ctrl+Z  undo; Ctrl+Shift+Z or Ctrl+Y  redo.
-Ctrl+C  copy the structure colour.
-Ctrl+V  paste a colour, a picture or a file.
-Esc  let go of a carried colour, stop a search.
-Ctrl+O  open a picture; F1  this help;
-Ctrl+Q  close the window.</source>
-        <translation>キー操作
-L  画像の上にルーペ（画像本来のピクセル）
-P  画面上のどこからでも色を取得
-Ctrl+M  構成色を絵の具で再現
-Ctrl+Shift+M  光／絵の具の混ぜ方を切り替え
-Ctrl+L  色を入力：#336699、rgb()、色名
-Ctrl+Z  元に戻す
-Ctrl+Shift+Z または Ctrl+Y  やり直す
-Ctrl+C  構成色をコピー
-Ctrl+V  色・画像・ファイルを貼り付け
-Esc  持っている色を放す、検索を中止
-Ctrl+O  画像を開く&#x3000;F1  このヘルプ
-Ctrl+Q  ウィンドウを閉じる</translation>
-    </message>
-    <message>
         <source>Every colour has a menu (right button): copy
 it as text, paste or type one, mix it from the
 paints. The swatches&apos; menu saves and loads them
@@ -338,6 +311,51 @@ Heritage Science 6:17, 2018）、CC0。
 アクリル絵の具は「Acrylic paint
 measurements by Michal Iwanicki
 (PaintMixing), CC BY 4.0」。</translation>
+    </message>
+    <message>
+        <source>The paint box.
+Mark a palette of up to 24 paints in the colour
+book with «Use as paint box»: your own tubes, or
+the measured paints. Mix from the paint box
+(Ctrl+Shift+B) chooses the best four of them and
+their shares, puts them on the paints and says
+the recipe. It can take minutes; Esc stops it.</source>
+        <translation>絵の具箱
+カラーブックで24色までのパレットを
+「絵の具箱として使う」で選びます。自分の
+チューブでも、測定済みの絵の具でも構いません。
+絵の具箱で再現（Ctrl+Shift+B）は最適な4色と
+その割合を選び、絵の具に置いてレシピを示します。
+数分かかることがあります。Escで中止します。</translation>
+    </message>
+    <message>
+        <source>Keys.
+L  the loupe over the picture: its own pixels.
+P  pick a colour anywhere on the screen.
+Ctrl+M  mix the structure colour from the paints.
+Ctrl+Shift+B  mix it from the paint box.
+Ctrl+Shift+M  mix like light or like paint.
+Ctrl+L  type a colour: #336699, rgb(), a name.
+Ctrl+Z  undo; Ctrl+Shift+Z or Ctrl+Y  redo.
+Ctrl+C  copy the structure colour.
+Ctrl+V  paste a colour, a picture or a file.
+Esc  let go of a carried colour, stop a search.
+Ctrl+O  open a picture; F1  this help;
+Ctrl+Q  close the window.</source>
+        <translation>キー操作
+L  画像の上にルーペ（画像本来のピクセル）
+P  画面上のどこからでも色を取得
+Ctrl+M  構成色を絵の具で再現
+Ctrl+Shift+B  絵の具箱で再現
+Ctrl+Shift+M  光／絵の具の混ぜ方を切り替え
+Ctrl+L  色を入力：#336699、rgb()、色名
+Ctrl+Z  元に戻す
+Ctrl+Shift+Z または Ctrl+Y  やり直す
+Ctrl+C  構成色をコピー
+Ctrl+V  色・画像・ファイルを貼り付け
+Esc  持っている色を放す、検索を中止
+Ctrl+O  画像を開く&#x3000;F1  このヘルプ
+Ctrl+Q  ウィンドウを閉じる</translation>
     </message>
 </context>
 <context>
@@ -1078,6 +1096,23 @@ measurements by Michal Iwanicki
         <source>Remove</source>
         <translation>削除</translation>
     </message>
+    <message>
+        <source>Use as paint box</source>
+        <translation>絵の具箱として使う</translation>
+    </message>
+    <message>
+        <source>No paint box</source>
+        <translation>絵の具箱なし</translation>
+    </message>
+    <message>
+        <source>&quot;Mix from the paint box&quot; (Ctrl+Shift+B) chooses up to four paints of this palette</source>
+        <extracomment>The button that marks the palette shown as the paint box.</extracomment>
+        <translation>「絵の具箱で再現」（Ctrl+Shift+B）はこのパレットから最大4色を選びます</translation>
+    </message>
+    <message>
+        <source>The paint box</source>
+        <translation>絵の具箱</translation>
+    </message>
 </context>
 <context>
     <name>tintara::ColourEntryDialog</name>
@@ -1199,6 +1234,10 @@ measurements by Michal Iwanicki
     <message>
         <source>Colour book</source>
         <translation>カラーブック</translation>
+    </message>
+    <message>
+        <source>Mix from the paint box</source>
+        <translation>絵の具箱で再現</translation>
     </message>
 </context>
 <context>
@@ -1397,6 +1436,22 @@ measurements by Michal Iwanicki
         <source>Drop on %1</source>
         <translation>%1にドロップ</translation>
     </message>
+    <message>
+        <source>No paint box yet: choose a palette in the colour book (Ctrl+B) and &quot;Use as paint box&quot;.</source>
+        <translation>絵の具箱がまだありません：カラーブック（Ctrl+B）でパレットを選び「絵の具箱として使う」を押してください。</translation>
+    </message>
+    <message>
+        <source>The paint box &quot;%1&quot; holds no paints.</source>
+        <extracomment>%1: the name of the palette marked as the paint box.</extracomment>
+        <translation>絵の具箱「%1」に絵の具がありません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The paint box &quot;%1&quot; holds %Ln paints: at most %L2 can be chosen from.</source>
+        <extracomment>%1: the name of the palette marked as the paint box; %2: the most paints a paint box holds; %n: how many it holds.</extracomment>
+        <translation>
+            <numerusform>絵の具箱「%1」には%Ln色あります。選べるのは最大%L2色です。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tintara::MixingChoice</name>
@@ -1567,6 +1622,25 @@ measurements by Michal Iwanicki
     <message>
         <source>%1; as the sliders now stand: %2</source>
         <translation>%1。現在のスライダーの位置では：%2</translation>
+    </message>
+    <message>
+        <source>Mixing from the paints… (Esc stops)</source>
+        <extracomment>Under the mixer while &quot;Mix from the paints&quot; searches.</extracomment>
+        <translation>絵の具で再現中…（Escで中止）</translation>
+    </message>
+    <message>
+        <source>Mixing from the paint box… (Esc stops)</source>
+        <extracomment>Under the mixer while &quot;Mix from the paint box&quot; searches.</extracomment>
+        <translation>絵の具箱で再現中…（Escで中止）</translation>
+    </message>
+    <message>
+        <source>Search stopped.</source>
+        <extracomment>Under the mixer, when Esc or a change of the paints stopped &quot;Mix from the paints&quot; or &quot;from the paint box&quot;.</extracomment>
+        <translation>検索を中止しました。</translation>
+    </message>
+    <message>
+        <source>Mix from the paint box</source>
+        <translation>絵の具箱で再現</translation>
     </message>
 </context>
 <context>

@@ -256,32 +256,6 @@ dla farby, która przytłacza biel, mniejszą
 dla słabej.</translation>
     </message>
     <message>
-        <source>Keys.
-L  the loupe over the picture: its own pixels.
-P  pick a colour anywhere on the screen.
-Ctrl+M  mix the structure colour from the paints.
-Ctrl+Shift+M  mix like light or like paint.
-Ctrl+L  type a colour: #336699, rgb(), a name.
-Ctrl+Z  undo; Ctrl+Shift+Z or Ctrl+Y  redo.
-Ctrl+C  copy the structure colour.
-Ctrl+V  paste a colour, a picture or a file.
-Esc  let go of a carried colour, stop a search.
-Ctrl+O  open a picture; F1  this help;
-Ctrl+Q  close the window.</source>
-        <translation>Klawisze.
-L  lupa nad obrazem: jego własne piksele.
-P  pobierz kolor z dowolnego miejsca ekranu.
-Ctrl+M  zmieszaj kolor złożony z farb.
-Ctrl+Shift+M  mieszaj jak światło lub jak farby.
-Ctrl+L  wpisz kolor: #336699, rgb(), nazwa.
-Ctrl+Z  cofnij; Ctrl+Shift+Z lub Ctrl+Y  ponów.
-Ctrl+C  kopiuj kolor złożony.
-Ctrl+V  wklej kolor, obraz lub plik.
-Esc  puść niesiony kolor, przerwij szukanie.
-Ctrl+O  otwórz obraz; F1  ta pomoc;
-Ctrl+Q  zamknij okno.</translation>
-    </message>
-    <message>
         <source>Every colour has a menu (right button): copy
 it as text, paste or type one, mix it from the
 paints. The swatches&apos; menu saves and loads them
@@ -343,6 +317,50 @@ Ligterink, Heritage Science 6:17, 2018), CC0;
 Heritage Science 6:17, 2018), CC0;
 „Acrylic paint measurements by Michal Iwanicki
 (PaintMixing), CC BY 4.0”.</translation>
+    </message>
+    <message>
+        <source>The paint box.
+Mark a palette of up to 24 paints in the colour
+book with «Use as paint box»: your own tubes, or
+the measured paints. Mix from the paint box
+(Ctrl+Shift+B) chooses the best four of them and
+their shares, puts them on the paints and says
+the recipe. It can take minutes; Esc stops it.</source>
+        <translation>Skrzynka farb.
+Oznacz we wzorniku kolorów paletę do 24 farb
+przyciskiem „Użyj jako skrzynki farb”: własne
+tubki albo zmierzone farby. Zmieszaj ze skrzynki
+farb (Ctrl+Shift+B) wybiera cztery najlepsze i ich
+udziały, ustawia je jako farby i podaje przepis.
+Może to trwać minuty; Esc przerywa.</translation>
+    </message>
+    <message>
+        <source>Keys.
+L  the loupe over the picture: its own pixels.
+P  pick a colour anywhere on the screen.
+Ctrl+M  mix the structure colour from the paints.
+Ctrl+Shift+B  mix it from the paint box.
+Ctrl+Shift+M  mix like light or like paint.
+Ctrl+L  type a colour: #336699, rgb(), a name.
+Ctrl+Z  undo; Ctrl+Shift+Z or Ctrl+Y  redo.
+Ctrl+C  copy the structure colour.
+Ctrl+V  paste a colour, a picture or a file.
+Esc  let go of a carried colour, stop a search.
+Ctrl+O  open a picture; F1  this help;
+Ctrl+Q  close the window.</source>
+        <translation>Klawisze.
+L  lupa nad obrazem: jego własne piksele.
+P  pobierz kolor z dowolnego miejsca ekranu.
+Ctrl+M  zmieszaj kolor złożony z farb.
+Ctrl+Shift+B  zmieszaj go ze skrzynki farb.
+Ctrl+Shift+M  mieszaj jak światło lub jak farby.
+Ctrl+L  wpisz kolor: #336699, rgb(), nazwa.
+Ctrl+Z  cofnij; Ctrl+Shift+Z lub Ctrl+Y  ponów.
+Ctrl+C  kopiuj kolor złożony.
+Ctrl+V  wklej kolor, obraz lub plik.
+Esc  puść niesiony kolor, przerwij szukanie.
+Ctrl+O  otwórz obraz; F1  ta pomoc;
+Ctrl+Q  zamknij okno.</translation>
     </message>
 </context>
 <context>
@@ -1097,6 +1115,23 @@ Heritage Science 6:17, 2018), CC0;
         <source>Remove</source>
         <translation>Usuń</translation>
     </message>
+    <message>
+        <source>Use as paint box</source>
+        <translation>Użyj jako skrzynki farb</translation>
+    </message>
+    <message>
+        <source>No paint box</source>
+        <translation>Bez skrzynki farb</translation>
+    </message>
+    <message>
+        <source>&quot;Mix from the paint box&quot; (Ctrl+Shift+B) chooses up to four paints of this palette</source>
+        <extracomment>The button that marks the palette shown as the paint box.</extracomment>
+        <translation>„Zmieszaj ze skrzynki farb” (Ctrl+Shift+B) wybiera do czterech farb z tej palety</translation>
+    </message>
+    <message>
+        <source>The paint box</source>
+        <translation>Skrzynka farb</translation>
+    </message>
 </context>
 <context>
     <name>tintara::ColourEntryDialog</name>
@@ -1222,6 +1257,10 @@ Heritage Science 6:17, 2018), CC0;
     <message>
         <source>Colour book</source>
         <translation>Wzornik kolorów</translation>
+    </message>
+    <message>
+        <source>Mix from the paint box</source>
+        <translation>Zmieszaj ze skrzynki farb</translation>
     </message>
 </context>
 <context>
@@ -1422,6 +1461,24 @@ Heritage Science 6:17, 2018), CC0;
         <source>Drop on %1</source>
         <translation>upuszczenie koloru (%1)</translation>
     </message>
+    <message>
+        <source>No paint box yet: choose a palette in the colour book (Ctrl+B) and &quot;Use as paint box&quot;.</source>
+        <translation>Brak skrzynki farb: wybierz paletę we wzorniku kolorów (Ctrl+B) i „Użyj jako skrzynki farb”.</translation>
+    </message>
+    <message>
+        <source>The paint box &quot;%1&quot; holds no paints.</source>
+        <extracomment>%1: the name of the palette marked as the paint box.</extracomment>
+        <translation>Skrzynka farb „%1” nie zawiera farb.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The paint box &quot;%1&quot; holds %Ln paints: at most %L2 can be chosen from.</source>
+        <extracomment>%1: the name of the palette marked as the paint box; %2: the most paints a paint box holds; %n: how many it holds.</extracomment>
+        <translation>
+            <numerusform>Skrzynka farb „%1” zawiera %Ln farbę: wybór najwyżej spośród %L2.</numerusform>
+            <numerusform>Skrzynka farb „%1” zawiera %Ln farby: wybór najwyżej spośród %L2.</numerusform>
+            <numerusform>Skrzynka farb „%1” zawiera %Ln farb: wybór najwyżej spośród %L2.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tintara::MixingChoice</name>
@@ -1592,6 +1649,25 @@ Heritage Science 6:17, 2018), CC0;
     <message>
         <source>%1; as the sliders now stand: %2</source>
         <translation>%1; przy obecnym położeniu suwaków: %2</translation>
+    </message>
+    <message>
+        <source>Mixing from the paints… (Esc stops)</source>
+        <extracomment>Under the mixer while &quot;Mix from the paints&quot; searches.</extracomment>
+        <translation>Mieszanie z farb… (Esc przerywa)</translation>
+    </message>
+    <message>
+        <source>Mixing from the paint box… (Esc stops)</source>
+        <extracomment>Under the mixer while &quot;Mix from the paint box&quot; searches.</extracomment>
+        <translation>Mieszanie ze skrzynki farb… (Esc przerywa)</translation>
+    </message>
+    <message>
+        <source>Search stopped.</source>
+        <extracomment>Under the mixer, when Esc or a change of the paints stopped &quot;Mix from the paints&quot; or &quot;from the paint box&quot;.</extracomment>
+        <translation>Wyszukiwanie przerwane.</translation>
+    </message>
+    <message>
+        <source>Mix from the paint box</source>
+        <translation>Zmieszaj ze skrzynki farb</translation>
     </message>
 </context>
 <context>

@@ -251,33 +251,6 @@ para uma tinta que domina o branco, menos
 para uma tinta fraca.</translation>
     </message>
     <message>
-        <source>Keys.
-L  the loupe over the picture: its own pixels.
-P  pick a colour anywhere on the screen.
-Ctrl+M  mix the structure colour from the paints.
-Ctrl+Shift+M  mix like light or like paint.
-Ctrl+L  type a colour: #336699, rgb(), a name.
-Ctrl+Z  undo; Ctrl+Shift+Z or Ctrl+Y  redo.
-Ctrl+C  copy the structure colour.
-Ctrl+V  paste a colour, a picture or a file.
-Esc  let go of a carried colour, stop a search.
-Ctrl+O  open a picture; F1  this help;
-Ctrl+Q  close the window.</source>
-        <translation>Teclas.
-L  lupa sobre a imagem: os pixels dela.
-P  capturar uma cor em qualquer lugar da tela.
-Ctrl+M  misturar a cor composta com as tintas.
-Ctrl+Shift+M  misturar como luz ou como tinta.
-Ctrl+L  digitar uma cor: #336699, rgb(), nome.
-Ctrl+Z  desfazer;
-Ctrl+Shift+Z ou Ctrl+Y  refazer.
-Ctrl+C  copiar a cor composta.
-Ctrl+V  colar cor, imagem ou arquivo.
-Esc  largar a cor carregada, parar uma busca.
-Ctrl+O  abrir uma imagem; F1  esta ajuda;
-Ctrl+Q  fechar a janela.</translation>
-    </message>
-    <message>
         <source>Every colour has a menu (right button): copy
 it as text, paste or type one, mix it from the
 paints. The swatches&apos; menu saves and loads them
@@ -339,6 +312,51 @@ Revigo (Geldof, Proaño Gaibor, Kirchner e
 Ligterink, Heritage Science 6:17, 2018), CC0;
 “Acrylic paint measurements by Michal
 Iwanicki (PaintMixing), CC BY 4.0”.</translation>
+    </message>
+    <message>
+        <source>The paint box.
+Mark a palette of up to 24 paints in the colour
+book with «Use as paint box»: your own tubes, or
+the measured paints. Mix from the paint box
+(Ctrl+Shift+B) chooses the best four of them and
+their shares, puts them on the paints and says
+the recipe. It can take minutes; Esc stops it.</source>
+        <translation>A caixa de tintas.
+Marque no livro de cores uma paleta de até 24
+tintas com «Usar como caixa de tintas»: seus
+próprios tubos ou as tintas medidas. Misturar da
+caixa de tintas (Ctrl+Shift+B) escolhe as quatro
+melhores e suas partes, coloca-as nas tintas e diz
+a receita. Pode levar minutos; Esc interrompe.</translation>
+    </message>
+    <message>
+        <source>Keys.
+L  the loupe over the picture: its own pixels.
+P  pick a colour anywhere on the screen.
+Ctrl+M  mix the structure colour from the paints.
+Ctrl+Shift+B  mix it from the paint box.
+Ctrl+Shift+M  mix like light or like paint.
+Ctrl+L  type a colour: #336699, rgb(), a name.
+Ctrl+Z  undo; Ctrl+Shift+Z or Ctrl+Y  redo.
+Ctrl+C  copy the structure colour.
+Ctrl+V  paste a colour, a picture or a file.
+Esc  let go of a carried colour, stop a search.
+Ctrl+O  open a picture; F1  this help;
+Ctrl+Q  close the window.</source>
+        <translation>Teclas.
+L  lupa sobre a imagem: os pixels dela.
+P  capturar uma cor em qualquer lugar da tela.
+Ctrl+M  misturar a cor composta com as tintas.
+Ctrl+Shift+B  misturá-la da caixa de tintas.
+Ctrl+Shift+M  misturar como luz ou como tinta.
+Ctrl+L  digitar uma cor: #336699, rgb(), nome.
+Ctrl+Z  desfazer;
+Ctrl+Shift+Z ou Ctrl+Y  refazer.
+Ctrl+C  copiar a cor composta.
+Ctrl+V  colar cor, imagem ou arquivo.
+Esc  largar a cor carregada, parar uma busca.
+Ctrl+O  abrir uma imagem; F1  esta ajuda;
+Ctrl+Q  fechar a janela.</translation>
     </message>
 </context>
 <context>
@@ -1086,6 +1104,23 @@ Iwanicki (PaintMixing), CC BY 4.0”.</translation>
         <source>Remove</source>
         <translation>Remover</translation>
     </message>
+    <message>
+        <source>Use as paint box</source>
+        <translation>Usar como caixa de tintas</translation>
+    </message>
+    <message>
+        <source>No paint box</source>
+        <translation>Sem caixa de tintas</translation>
+    </message>
+    <message>
+        <source>&quot;Mix from the paint box&quot; (Ctrl+Shift+B) chooses up to four paints of this palette</source>
+        <extracomment>The button that marks the palette shown as the paint box.</extracomment>
+        <translation>«Misturar da caixa de tintas» (Ctrl+Shift+B) escolhe até quatro tintas desta paleta</translation>
+    </message>
+    <message>
+        <source>The paint box</source>
+        <translation>A caixa de tintas</translation>
+    </message>
 </context>
 <context>
     <name>tintara::ColourEntryDialog</name>
@@ -1209,6 +1244,10 @@ Iwanicki (PaintMixing), CC BY 4.0”.</translation>
     <message>
         <source>Colour book</source>
         <translation>Livro de cores</translation>
+    </message>
+    <message>
+        <source>Mix from the paint box</source>
+        <translation>Misturar da caixa de tintas</translation>
     </message>
 </context>
 <context>
@@ -1408,6 +1447,23 @@ Iwanicki (PaintMixing), CC BY 4.0”.</translation>
         <source>Drop on %1</source>
         <translation>Soltar em %1</translation>
     </message>
+    <message>
+        <source>No paint box yet: choose a palette in the colour book (Ctrl+B) and &quot;Use as paint box&quot;.</source>
+        <translation>Ainda não há caixa de tintas: escolha uma paleta no livro de cores (Ctrl+B) e «Usar como caixa de tintas».</translation>
+    </message>
+    <message>
+        <source>The paint box &quot;%1&quot; holds no paints.</source>
+        <extracomment>%1: the name of the palette marked as the paint box.</extracomment>
+        <translation>A caixa de tintas «%1» não tem tintas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The paint box &quot;%1&quot; holds %Ln paints: at most %L2 can be chosen from.</source>
+        <extracomment>%1: the name of the palette marked as the paint box; %2: the most paints a paint box holds; %n: how many it holds.</extracomment>
+        <translation>
+            <numerusform>A caixa de tintas «%1» tem %Ln tinta: a escolha é entre no máximo %L2.</numerusform>
+            <numerusform>A caixa de tintas «%1» tem %Ln tintas: a escolha é entre no máximo %L2.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tintara::MixingChoice</name>
@@ -1578,6 +1634,25 @@ Iwanicki (PaintMixing), CC BY 4.0”.</translation>
     <message>
         <source>%1; as the sliders now stand: %2</source>
         <translation>%1; com os controles na posição atual: %2</translation>
+    </message>
+    <message>
+        <source>Mixing from the paints… (Esc stops)</source>
+        <extracomment>Under the mixer while &quot;Mix from the paints&quot; searches.</extracomment>
+        <translation>Misturando com as tintas… (Esc interrompe)</translation>
+    </message>
+    <message>
+        <source>Mixing from the paint box… (Esc stops)</source>
+        <extracomment>Under the mixer while &quot;Mix from the paint box&quot; searches.</extracomment>
+        <translation>Misturando da caixa de tintas… (Esc interrompe)</translation>
+    </message>
+    <message>
+        <source>Search stopped.</source>
+        <extracomment>Under the mixer, when Esc or a change of the paints stopped &quot;Mix from the paints&quot; or &quot;from the paint box&quot;.</extracomment>
+        <translation>Busca interrompida.</translation>
+    </message>
+    <message>
+        <source>Mix from the paint box</source>
+        <translation>Misturar da caixa de tintas</translation>
     </message>
 </context>
 <context>

@@ -254,33 +254,6 @@ paint that overwhelms white, less for a weak one.</source>
 белила, меньше — для слабой.</translation>
     </message>
     <message>
-        <source>Keys.
-L  the loupe over the picture: its own pixels.
-P  pick a colour anywhere on the screen.
-Ctrl+M  mix the structure colour from the paints.
-Ctrl+Shift+M  mix like light or like paint.
-Ctrl+L  type a colour: #336699, rgb(), a name.
-Ctrl+Z  undo; Ctrl+Shift+Z or Ctrl+Y  redo.
-Ctrl+C  copy the structure colour.
-Ctrl+V  paste a colour, a picture or a file.
-Esc  let go of a carried colour, stop a search.
-Ctrl+O  open a picture; F1  this help;
-Ctrl+Q  close the window.</source>
-        <translation>Клавиши.
-L  лупа над изображением, пиксели как есть.
-P  взять цвет в любом месте экрана.
-Ctrl+M  подобрать цвет состава из красок.
-Ctrl+Shift+M  смешивать как свет или как краски.
-Ctrl+L  ввести цвет: #336699, rgb(), название.
-Ctrl+Z  отменить;
-Ctrl+Shift+Z или Ctrl+Y  повторить.
-Ctrl+C  копировать цвет состава.
-Ctrl+V  вставить цвет, изображение или файл.
-Esc  отменить перенос цвета, прервать поиск.
-Ctrl+O  открыть изображение; F1  эта справка;
-Ctrl+Q  закрыть окно.</translation>
-    </message>
-    <message>
         <source>Every colour has a menu (right button): copy
 it as text, paste or type one, mix it from the
 paints. The swatches&apos; menu saves and loads them
@@ -342,6 +315,51 @@ Revigo (Geldof, Proaño Gaibor, Kirchner и
 Ligterink, Heritage Science 6:17, 2018), CC0;
 «Acrylic paint measurements by Michal Iwanicki
 (PaintMixing), CC BY 4.0».</translation>
+    </message>
+    <message>
+        <source>The paint box.
+Mark a palette of up to 24 paints in the colour
+book with «Use as paint box»: your own tubes, or
+the measured paints. Mix from the paint box
+(Ctrl+Shift+B) chooses the best four of them and
+their shares, puts them on the paints and says
+the recipe. It can take minutes; Esc stops it.</source>
+        <translation>Ящик красок.
+Отметьте в книге палитр палитру до 24 красок
+кнопкой «Сделать ящиком красок»: свои тюбики
+или измеренные краски. «Подобрать из ящика
+красок» (Ctrl+Shift+B) выбирает лучшие четыре
+и их доли, ставит их на краски и называет рецепт.
+Это может занять минуты; Esc прерывает.</translation>
+    </message>
+    <message>
+        <source>Keys.
+L  the loupe over the picture: its own pixels.
+P  pick a colour anywhere on the screen.
+Ctrl+M  mix the structure colour from the paints.
+Ctrl+Shift+B  mix it from the paint box.
+Ctrl+Shift+M  mix like light or like paint.
+Ctrl+L  type a colour: #336699, rgb(), a name.
+Ctrl+Z  undo; Ctrl+Shift+Z or Ctrl+Y  redo.
+Ctrl+C  copy the structure colour.
+Ctrl+V  paste a colour, a picture or a file.
+Esc  let go of a carried colour, stop a search.
+Ctrl+O  open a picture; F1  this help;
+Ctrl+Q  close the window.</source>
+        <translation>Клавиши.
+L  лупа над изображением, пиксели как есть.
+P  взять цвет в любом месте экрана.
+Ctrl+M  подобрать цвет состава из красок.
+Ctrl+Shift+B  подобрать его из ящика красок.
+Ctrl+Shift+M  смешивать как свет или как краски.
+Ctrl+L  ввести цвет: #336699, rgb(), название.
+Ctrl+Z  отменить;
+Ctrl+Shift+Z или Ctrl+Y  повторить.
+Ctrl+C  копировать цвет состава.
+Ctrl+V  вставить цвет, изображение или файл.
+Esc  отменить перенос цвета, прервать поиск.
+Ctrl+O  открыть изображение; F1  эта справка;
+Ctrl+Q  закрыть окно.</translation>
     </message>
 </context>
 <context>
@@ -1096,6 +1114,23 @@ Ligterink, Heritage Science 6:17, 2018), CC0;
         <source>Remove</source>
         <translation>Удалить</translation>
     </message>
+    <message>
+        <source>Use as paint box</source>
+        <translation>Сделать ящиком красок</translation>
+    </message>
+    <message>
+        <source>No paint box</source>
+        <translation>Без ящика красок</translation>
+    </message>
+    <message>
+        <source>&quot;Mix from the paint box&quot; (Ctrl+Shift+B) chooses up to four paints of this palette</source>
+        <extracomment>The button that marks the palette shown as the paint box.</extracomment>
+        <translation>«Подобрать из ящика красок» (Ctrl+Shift+B) выбирает до четырёх красок этой палитры</translation>
+    </message>
+    <message>
+        <source>The paint box</source>
+        <translation>Ящик красок</translation>
+    </message>
 </context>
 <context>
     <name>tintara::ColourEntryDialog</name>
@@ -1221,6 +1256,10 @@ Ligterink, Heritage Science 6:17, 2018), CC0;
     <message>
         <source>Colour book</source>
         <translation>Книга палитр</translation>
+    </message>
+    <message>
+        <source>Mix from the paint box</source>
+        <translation>Подобрать из ящика красок</translation>
     </message>
 </context>
 <context>
@@ -1421,6 +1460,24 @@ Ligterink, Heritage Science 6:17, 2018), CC0;
         <source>Drop on %1</source>
         <translation>перенос цвета: %1</translation>
     </message>
+    <message>
+        <source>No paint box yet: choose a palette in the colour book (Ctrl+B) and &quot;Use as paint box&quot;.</source>
+        <translation>Ящик красок не выбран: выберите палитру в книге палитр (Ctrl+B) и нажмите «Сделать ящиком красок».</translation>
+    </message>
+    <message>
+        <source>The paint box &quot;%1&quot; holds no paints.</source>
+        <extracomment>%1: the name of the palette marked as the paint box.</extracomment>
+        <translation>В ящике красок «%1» нет красок.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The paint box &quot;%1&quot; holds %Ln paints: at most %L2 can be chosen from.</source>
+        <extracomment>%1: the name of the palette marked as the paint box; %2: the most paints a paint box holds; %n: how many it holds.</extracomment>
+        <translation>
+            <numerusform>В ящике красок «%1» %Ln краска: выбирать можно не более чем из %L2.</numerusform>
+            <numerusform>В ящике красок «%1» %Ln краски: выбирать можно не более чем из %L2.</numerusform>
+            <numerusform>В ящике красок «%1» %Ln красок: выбирать можно не более чем из %L2.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tintara::MixingChoice</name>
@@ -1591,6 +1648,25 @@ Ligterink, Heritage Science 6:17, 2018), CC0;
     <message>
         <source>%1; as the sliders now stand: %2</source>
         <translation>%1; при текущем положении ползунков: %2</translation>
+    </message>
+    <message>
+        <source>Mixing from the paints… (Esc stops)</source>
+        <extracomment>Under the mixer while &quot;Mix from the paints&quot; searches.</extracomment>
+        <translation>Подбор из красок… (Esc прерывает)</translation>
+    </message>
+    <message>
+        <source>Mixing from the paint box… (Esc stops)</source>
+        <extracomment>Under the mixer while &quot;Mix from the paint box&quot; searches.</extracomment>
+        <translation>Подбор из ящика красок… (Esc прерывает)</translation>
+    </message>
+    <message>
+        <source>Search stopped.</source>
+        <extracomment>Under the mixer, when Esc or a change of the paints stopped &quot;Mix from the paints&quot; or &quot;from the paint box&quot;.</extracomment>
+        <translation>Поиск прерван.</translation>
+    </message>
+    <message>
+        <source>Mix from the paint box</source>
+        <translation>Подобрать из ящика красок</translation>
     </message>
 </context>
 <context>

@@ -254,33 +254,6 @@ Ctrl+Shift+M. У меню фарби задають її силу:
 меншу — для слабкої.</translation>
     </message>
     <message>
-        <source>Keys.
-L  the loupe over the picture: its own pixels.
-P  pick a colour anywhere on the screen.
-Ctrl+M  mix the structure colour from the paints.
-Ctrl+Shift+M  mix like light or like paint.
-Ctrl+L  type a colour: #336699, rgb(), a name.
-Ctrl+Z  undo; Ctrl+Shift+Z or Ctrl+Y  redo.
-Ctrl+C  copy the structure colour.
-Ctrl+V  paste a colour, a picture or a file.
-Esc  let go of a carried colour, stop a search.
-Ctrl+O  open a picture; F1  this help;
-Ctrl+Q  close the window.</source>
-        <translation>Клавіші.
-L  лупа над зображенням: його власні пікселі.
-P  взяти колір будь-де на екрані.
-Ctrl+M  підібрати колір складу з фарб.
-Ctrl+Shift+M  змішувати як світло чи як фарби.
-Ctrl+L  ввести колір: #336699, rgb(), назва.
-Ctrl+Z  скасувати дію;
-Ctrl+Shift+Z або Ctrl+Y  повторити.
-Ctrl+C  копіювати колір складу.
-Ctrl+V  вставити колір, зображення або файл.
-Esc  скасувати перенесення, зупинити пошук.
-Ctrl+O  відкрити зображення; F1  ця довідка;
-Ctrl+Q  закрити вікно.</translation>
-    </message>
-    <message>
         <source>Every colour has a menu (right button): copy
 it as text, paste or type one, mix it from the
 paints. The swatches&apos; menu saves and loads them
@@ -342,6 +315,51 @@ Ligterink, Heritage Science 6:17, 2018), CC0;
 Heritage Science 6:17, 2018), CC0;
 «Acrylic paint measurements by Michal Iwanicki
 (PaintMixing), CC BY 4.0».</translation>
+    </message>
+    <message>
+        <source>The paint box.
+Mark a palette of up to 24 paints in the colour
+book with «Use as paint box»: your own tubes, or
+the measured paints. Mix from the paint box
+(Ctrl+Shift+B) chooses the best four of them and
+their shares, puts them on the paints and says
+the recipe. It can take minutes; Esc stops it.</source>
+        <translation>Скринька фарб.
+Позначте в книзі кольорів палітру до 24 фарб
+кнопкою «Зробити скринькою фарб»: власні тюбики
+чи виміряні фарби. «Підібрати зі скриньки фарб»
+(Ctrl+Shift+B) вибирає найкращі чотири та їхні
+частки, ставить їх на фарби й називає рецепт.
+Це може тривати хвилини; Esc перериває.</translation>
+    </message>
+    <message>
+        <source>Keys.
+L  the loupe over the picture: its own pixels.
+P  pick a colour anywhere on the screen.
+Ctrl+M  mix the structure colour from the paints.
+Ctrl+Shift+B  mix it from the paint box.
+Ctrl+Shift+M  mix like light or like paint.
+Ctrl+L  type a colour: #336699, rgb(), a name.
+Ctrl+Z  undo; Ctrl+Shift+Z or Ctrl+Y  redo.
+Ctrl+C  copy the structure colour.
+Ctrl+V  paste a colour, a picture or a file.
+Esc  let go of a carried colour, stop a search.
+Ctrl+O  open a picture; F1  this help;
+Ctrl+Q  close the window.</source>
+        <translation>Клавіші.
+L  лупа над зображенням: його власні пікселі.
+P  взяти колір будь-де на екрані.
+Ctrl+M  підібрати колір складу з фарб.
+Ctrl+Shift+B  підібрати його зі скриньки фарб.
+Ctrl+Shift+M  змішувати як світло чи як фарби.
+Ctrl+L  ввести колір: #336699, rgb(), назва.
+Ctrl+Z  скасувати дію;
+Ctrl+Shift+Z або Ctrl+Y  повторити.
+Ctrl+C  копіювати колір складу.
+Ctrl+V  вставити колір, зображення або файл.
+Esc  скасувати перенесення, зупинити пошук.
+Ctrl+O  відкрити зображення; F1  ця довідка;
+Ctrl+Q  закрити вікно.</translation>
     </message>
 </context>
 <context>
@@ -1096,6 +1114,23 @@ Heritage Science 6:17, 2018), CC0;
         <source>Remove</source>
         <translation>Видалити</translation>
     </message>
+    <message>
+        <source>Use as paint box</source>
+        <translation>Зробити скринькою фарб</translation>
+    </message>
+    <message>
+        <source>No paint box</source>
+        <translation>Без скриньки фарб</translation>
+    </message>
+    <message>
+        <source>&quot;Mix from the paint box&quot; (Ctrl+Shift+B) chooses up to four paints of this palette</source>
+        <extracomment>The button that marks the palette shown as the paint box.</extracomment>
+        <translation>«Підібрати зі скриньки фарб» (Ctrl+Shift+B) вибирає до чотирьох фарб цієї палітри</translation>
+    </message>
+    <message>
+        <source>The paint box</source>
+        <translation>Скринька фарб</translation>
+    </message>
 </context>
 <context>
     <name>tintara::ColourEntryDialog</name>
@@ -1221,6 +1256,10 @@ Heritage Science 6:17, 2018), CC0;
     <message>
         <source>Colour book</source>
         <translation>Книга кольорів</translation>
+    </message>
+    <message>
+        <source>Mix from the paint box</source>
+        <translation>Підібрати зі скриньки фарб</translation>
     </message>
 </context>
 <context>
@@ -1421,6 +1460,24 @@ Heritage Science 6:17, 2018), CC0;
         <source>Drop on %1</source>
         <translation>перенесення кольору: %1</translation>
     </message>
+    <message>
+        <source>No paint box yet: choose a palette in the colour book (Ctrl+B) and &quot;Use as paint box&quot;.</source>
+        <translation>Скриньку фарб не вибрано: виберіть палітру в книзі кольорів (Ctrl+B) і натисніть «Зробити скринькою фарб».</translation>
+    </message>
+    <message>
+        <source>The paint box &quot;%1&quot; holds no paints.</source>
+        <extracomment>%1: the name of the palette marked as the paint box.</extracomment>
+        <translation>У скриньці фарб «%1» немає фарб.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The paint box &quot;%1&quot; holds %Ln paints: at most %L2 can be chosen from.</source>
+        <extracomment>%1: the name of the palette marked as the paint box; %2: the most paints a paint box holds; %n: how many it holds.</extracomment>
+        <translation>
+            <numerusform>У скриньці фарб «%1» %Ln фарба: вибирати можна щонайбільше з %L2.</numerusform>
+            <numerusform>У скриньці фарб «%1» %Ln фарби: вибирати можна щонайбільше з %L2.</numerusform>
+            <numerusform>У скриньці фарб «%1» %Ln фарб: вибирати можна щонайбільше з %L2.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tintara::MixingChoice</name>
@@ -1591,6 +1648,25 @@ Heritage Science 6:17, 2018), CC0;
     <message>
         <source>%1; as the sliders now stand: %2</source>
         <translation>%1; за поточного положення повзунків: %2</translation>
+    </message>
+    <message>
+        <source>Mixing from the paints… (Esc stops)</source>
+        <extracomment>Under the mixer while &quot;Mix from the paints&quot; searches.</extracomment>
+        <translation>Підбір із фарб… (Esc перериває)</translation>
+    </message>
+    <message>
+        <source>Mixing from the paint box… (Esc stops)</source>
+        <extracomment>Under the mixer while &quot;Mix from the paint box&quot; searches.</extracomment>
+        <translation>Підбір зі скриньки фарб… (Esc перериває)</translation>
+    </message>
+    <message>
+        <source>Search stopped.</source>
+        <extracomment>Under the mixer, when Esc or a change of the paints stopped &quot;Mix from the paints&quot; or &quot;from the paint box&quot;.</extracomment>
+        <translation>Пошук перервано.</translation>
+    </message>
+    <message>
+        <source>Mix from the paint box</source>
+        <translation>Підібрати зі скриньки фарб</translation>
     </message>
 </context>
 <context>

@@ -243,33 +243,6 @@ paint that overwhelms white, less for a weak one.</source>
 颜料设大些，较弱的颜料设小些。</translation>
     </message>
     <message>
-        <source>Keys.
-L  the loupe over the picture: its own pixels.
-P  pick a colour anywhere on the screen.
-Ctrl+M  mix the structure colour from the paints.
-Ctrl+Shift+M  mix like light or like paint.
-Ctrl+L  type a colour: #336699, rgb(), a name.
-Ctrl+Z  undo; Ctrl+Shift+Z or Ctrl+Y  redo.
-Ctrl+C  copy the structure colour.
-Ctrl+V  paste a colour, a picture or a file.
-Esc  let go of a carried colour, stop a search.
-Ctrl+O  open a picture; F1  this help;
-Ctrl+Q  close the window.</source>
-        <translation>快捷键
-L  图片上的放大镜：显示原始像素。
-P  从屏幕任意位置拾取颜色。
-Ctrl+M  用颜料调配构成色。
-Ctrl+Shift+M  切换按光或按颜料混合。
-Ctrl+L  输入颜色：#336699、rgb()、名称。
-Ctrl+Z  撤销；
-Ctrl+Shift+Z 或 Ctrl+Y  重做。
-Ctrl+C  复制构成色。
-Ctrl+V  粘贴颜色、图片或文件。
-Esc  放下携带的颜色，停止搜索。
-Ctrl+O  打开图片；F1  本帮助；
-Ctrl+Q  关闭窗口。</translation>
-    </message>
-    <message>
         <source>Every colour has a menu (right button): copy
 it as text, paste or type one, mix it from the
 paints. The swatches&apos; menu saves and loads them
@@ -328,6 +301,50 @@ Heritage Science 6:17, 2018），CC0；
 丙烯颜料来自“Acrylic paint
 measurements by Michal Iwanicki
 (PaintMixing), CC BY 4.0”。</translation>
+    </message>
+    <message>
+        <source>The paint box.
+Mark a palette of up to 24 paints in the colour
+book with «Use as paint box»: your own tubes, or
+the measured paints. Mix from the paint box
+(Ctrl+Shift+B) chooses the best four of them and
+their shares, puts them on the paints and says
+the recipe. It can take minutes; Esc stops it.</source>
+        <translation>颜料盒。
+在颜色簿中用「用作颜料盒」标记一个最多
+24 种颜料的调色板：你自己的颜料管，或已测量
+的颜料。「用颜料盒调配」（Ctrl+Shift+B）选出
+最佳的四种及其份量，放到颜料上并给出配方。
+可能需要几分钟；按 Esc 停止。</translation>
+    </message>
+    <message>
+        <source>Keys.
+L  the loupe over the picture: its own pixels.
+P  pick a colour anywhere on the screen.
+Ctrl+M  mix the structure colour from the paints.
+Ctrl+Shift+B  mix it from the paint box.
+Ctrl+Shift+M  mix like light or like paint.
+Ctrl+L  type a colour: #336699, rgb(), a name.
+Ctrl+Z  undo; Ctrl+Shift+Z or Ctrl+Y  redo.
+Ctrl+C  copy the structure colour.
+Ctrl+V  paste a colour, a picture or a file.
+Esc  let go of a carried colour, stop a search.
+Ctrl+O  open a picture; F1  this help;
+Ctrl+Q  close the window.</source>
+        <translation>快捷键
+L  图片上的放大镜：显示原始像素。
+P  从屏幕任意位置拾取颜色。
+Ctrl+M  用颜料调配构成色。
+Ctrl+Shift+B  用颜料盒调配构成色。
+Ctrl+Shift+M  切换按光或按颜料混合。
+Ctrl+L  输入颜色：#336699、rgb()、名称。
+Ctrl+Z  撤销；
+Ctrl+Shift+Z 或 Ctrl+Y  重做。
+Ctrl+C  复制构成色。
+Ctrl+V  粘贴颜色、图片或文件。
+Esc  放下携带的颜色，停止搜索。
+Ctrl+O  打开图片；F1  本帮助；
+Ctrl+Q  关闭窗口。</translation>
     </message>
 </context>
 <context>
@@ -1068,6 +1085,23 @@ measurements by Michal Iwanicki
         <source>Remove</source>
         <translation>删除</translation>
     </message>
+    <message>
+        <source>Use as paint box</source>
+        <translation>用作颜料盒</translation>
+    </message>
+    <message>
+        <source>No paint box</source>
+        <translation>不用颜料盒</translation>
+    </message>
+    <message>
+        <source>&quot;Mix from the paint box&quot; (Ctrl+Shift+B) chooses up to four paints of this palette</source>
+        <extracomment>The button that marks the palette shown as the paint box.</extracomment>
+        <translation>「用颜料盒调配」（Ctrl+Shift+B）从此调色板中最多选择四种颜料</translation>
+    </message>
+    <message>
+        <source>The paint box</source>
+        <translation>颜料盒</translation>
+    </message>
 </context>
 <context>
     <name>tintara::ColourEntryDialog</name>
@@ -1189,6 +1223,10 @@ measurements by Michal Iwanicki
     <message>
         <source>Colour book</source>
         <translation>颜色簿</translation>
+    </message>
+    <message>
+        <source>Mix from the paint box</source>
+        <translation>用颜料盒调配</translation>
     </message>
 </context>
 <context>
@@ -1387,6 +1425,22 @@ measurements by Michal Iwanicki
         <source>Drop on %1</source>
         <translation>放到%1</translation>
     </message>
+    <message>
+        <source>No paint box yet: choose a palette in the colour book (Ctrl+B) and &quot;Use as paint box&quot;.</source>
+        <translation>还没有颜料盒：在颜色簿（Ctrl+B）中选择一个调色板并点「用作颜料盒」。</translation>
+    </message>
+    <message>
+        <source>The paint box &quot;%1&quot; holds no paints.</source>
+        <extracomment>%1: the name of the palette marked as the paint box.</extracomment>
+        <translation>颜料盒「%1」中没有颜料。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The paint box &quot;%1&quot; holds %Ln paints: at most %L2 can be chosen from.</source>
+        <extracomment>%1: the name of the palette marked as the paint box; %2: the most paints a paint box holds; %n: how many it holds.</extracomment>
+        <translation>
+            <numerusform>颜料盒「%1」有 %Ln 种颜料：最多只能从 %L2 种中选择。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tintara::MixingChoice</name>
@@ -1557,6 +1611,25 @@ measurements by Michal Iwanicki
     <message>
         <source>%1; as the sliders now stand: %2</source>
         <translation>%1；按滑块当前位置：%2</translation>
+    </message>
+    <message>
+        <source>Mixing from the paints… (Esc stops)</source>
+        <extracomment>Under the mixer while &quot;Mix from the paints&quot; searches.</extracomment>
+        <translation>正在用颜料调配…（Esc 停止）</translation>
+    </message>
+    <message>
+        <source>Mixing from the paint box… (Esc stops)</source>
+        <extracomment>Under the mixer while &quot;Mix from the paint box&quot; searches.</extracomment>
+        <translation>正在用颜料盒调配…（Esc 停止）</translation>
+    </message>
+    <message>
+        <source>Search stopped.</source>
+        <extracomment>Under the mixer, when Esc or a change of the paints stopped &quot;Mix from the paints&quot; or &quot;from the paint box&quot;.</extracomment>
+        <translation>搜索已停止。</translation>
+    </message>
+    <message>
+        <source>Mix from the paint box</source>
+        <translation>用颜料盒调配</translation>
     </message>
 </context>
 <context>

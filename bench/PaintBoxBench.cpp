@@ -50,7 +50,6 @@ int main(int argc, char** argv)
         const int r = channel(random), g = channel(random), b = channel(random);
         targets.push_back(makeColour(r, g, b));
     }
-    if (const char* t = std::getenv("TARGET")) { unsigned v = std::strtoul(t, nullptr, 16); targets.assign(1, makeColour(v >> 16, (v >> 8) & 255, v & 255)); }
     bool met = true, same = true;
     for (const auto& [size, goal] : {std::pair{12, 3.0}, std::pair{24, 10.0}}) {
         const std::vector<Paint> box = MeasuredBox(static_cast<std::size_t>(size));
@@ -68,7 +67,7 @@ int main(int argc, char** argv)
         met = met && worst < goal;
 
         // The reference on the small grid, three targets.
-        for (int i = 0; i < 0 && i < targetCount; ++i) {
+        for (int i = 0; i < 3 && i < targetCount; ++i) {
             BoxScanKey plain;
             std::optional<PaintBoxSolution> solved;
             const double scan = Seconds([&] { plain = scanEveryChoice(box, targets[static_cast<std::size_t>(i)], grid, static_cast<int>(threads)); });

@@ -72,9 +72,14 @@ struct Key {
 struct Ranking {
     std::optional<std::array<int, 4>> box;
 
-    // Whether a vector of at least this many paints at the best's difference
-    // can rank before it.
-    bool mayTie(int fewestPaints, const Key& best) const { return !box || fewestPaints <= best.rank[0]; }
+    // Whether a vector of at least this many paints and this total, at the
+    // best's difference, can rank before it.
+    bool mayRankBefore(int fewestPaints, int leastTotal, const Key& best) const
+    {
+        if (!box)
+            return leastTotal <= best.rank[0];
+        return std::pair(fewestPaints, leastTotal) <= std::pair(best.rank[0], best.rank[1]);
+    }
 
     // The shares of a key of four paints.
     static Shares sharesOf(const Key& key) { return {key.rank[1], key.rank[2], key.rank[3], key.rank[4]}; }
@@ -305,13 +310,39 @@ public:
 
     Colour mix(const Shares& shares) const { return m_mix(shares); }
 
-    // The fewest paints a vector of the cell takes: a paint's share can be 0 only where the cell starts at 0.
-    int fewestPaints(const Cell& cell) const
+    // Whether a vector of the cell can rank before the best at its
+    // difference: by the fewest paints its vectors take (a share can be 0
+    // only where the cell starts at 0) and the least total of their shares
+    // (that of its vector of the least greatest share).
+    bool mayRankBefore(const Cell& cell, const Key& best) const
     {
-        int count = m_present;
+        int fewestPaints = m_present;
         for (int k = 0; k < m_present; ++k)
-            count -= k != cell.face && cell.lo[k] == 0;
-        return count;
+            fewestPaints -= k != cell.face && cell.lo[k] == 0;
+        Shares from{}, to{};
+        for (int m = 1; m <= m_maxShare; ++m)
+            if (sharesOnRays(cell, m, from, to)) {
+                const int leastTotal = from[0] + from[1] + from[2] + from[3];
+                return m_ranking.mayRankBefore(fewestPaints, leastTotal, best);
+            }
+        return false; // no vector at all
+    }
+
+    // The shares, from and to, of the vectors of the cell whose greatest share is m; false for none.
+    bool sharesOnRays(const Cell& cell, int m, Shares& from, Shares& to) const
+    {
+        for (int k = 0; k < 4; ++k) {
+            if (k == cell.face) {
+                from[k] = to[k] = m;
+                continue;
+            }
+            from[k] = (m * cell.lo[k] + m_faceSize - 1) / m_faceSize;
+            // The face's far edge belongs to the cell; elsewhere hi is the next cell's.
+            to[k] = cell.hi[k] == m_faceSize ? m : cell.hi[k] == 0 ? 0 : (m * cell.hi[k] - 1) / m_faceSize;
+            if (from[k] > to[k])
+                return false;
+        }
+        return true;
     }
 
 private:
@@ -336,7 +367,7 @@ private:
             if (!bound.whole && bound.value > best.deltaE)
                 bound = this->bound(cell); // made against a worse best: bounded again against this one
             if (search.m_stop.stop_requested() || bound.value > best.deltaE ||
-                (bound.value == best.deltaE && bound.whole && !search.m_ranking.mayTie(search.fewestPaints(cell), best)))
+                (bound.value == best.deltaE && bound.whole && !search.mayRankBefore(cell, best)))
                 return;
             const int side = cell.widest();
             if (cell.hi[side] - cell.lo[side] <= LeafSize) {
@@ -361,21 +392,9 @@ private:
         // other shares s lie on rays through the cell: lo <= s x faceSize / m < hi.
         void mixEach(const Cell& cell)
         {
-            const int faceSize = search.m_faceSize;
-            std::array<int, 4> from{}, to{};
+            Shares from{}, to{};
             for (int m = 1; m <= search.m_maxShare; ++m) {
-                bool empty = false;
-                for (int k = 0; k < 4 && !empty; ++k) {
-                    if (k == cell.face) {
-                        from[k] = to[k] = m;
-                        continue;
-                    }
-                    from[k] = (m * cell.lo[k] + faceSize - 1) / faceSize;
-                    // The face's far edge belongs to the cell; elsewhere hi is the next cell's.
-                    to[k] = cell.hi[k] == faceSize ? m : cell.hi[k] == 0 ? 0 : (m * cell.hi[k] - 1) / faceSize;
-                    empty = from[k] > to[k];
-                }
-                if (empty)
+                if (!search.sharesOnRays(cell, m, from, to))
                     continue;
                 Shares s{};
                 for (s[0] = from[0]; s[0] <= to[0]; ++s[0])

@@ -23,6 +23,16 @@
 
 namespace tintara {
 
+// Runs work on `threads` threads, this one among them, and waits for them all.
+template <typename Work>
+void onThreads(int threads, const Work& work)
+{
+    std::vector<std::jthread> helpers;
+    for (int t = 1; t < threads; ++t)
+        helpers.emplace_back(work);
+    work();
+}
+
 // What decides between two vectors: the difference, then the total of the
 // shares, then the first in slot order.
 using ScanKey = std::tuple<double, int, FourShares>;
@@ -81,12 +91,7 @@ inline ScanKey scanEveryVector(const PaintSet& paints, Colour target, int maxSha
         const std::lock_guard guard(lock);
         best = std::min(best, mine);
     };
-    {
-        std::vector<std::jthread> helpers;
-        for (int t = 1; t < threads; ++t)
-            helpers.emplace_back(work);
-        work();
-    }
+    onThreads(threads, work);
     return best;
 }
 
@@ -145,12 +150,7 @@ inline BoxScanKey scanEveryChoice(const std::vector<Paint>& box, Colour target, 
         const std::lock_guard guard(lock);
         best = std::min(best, mine);
     };
-    {
-        std::vector<std::jthread> helpers;
-        for (int t = 1; t < threads; ++t)
-            helpers.emplace_back(work);
-        work();
-    }
+    onThreads(threads, work);
     return best;
 }
 

@@ -91,22 +91,22 @@ TEST_F(ColourExchangeTest, EveryColourPlaceHasItsMenuAndThePictureNone)
             copies << QStringLiteral("Copy ") + QString::fromStdString(text);
         return copies;
     };
-    const QString Mix = QStringLiteral("Mix from the paints");
+    const QStringList Mix{"Mix from the paints", "Mix from the paint box"};
     const QStringList Models{"-", "Mix like light (average)", "Mix like paint (pigments)"};
     const QStringList Book{"-", "Add to colour book", "Colour book"};
     const struct {
         const char* place;
         QStringList entries;
     } cases[] = {
-        {"Panel18", Copies(makeColour(0, 153, 125)) + QStringList{"Paste colour", "Enter colour\u2026", Mix} + Book +
+        {"Panel18", Copies(makeColour(0, 153, 125)) + QStringList{"Paste colour", "Enter colour\u2026"} + Mix + Book +
                         QStringList{"-", "Save swatches as palette\u2026", "Load palette\u2026", "Reset to the start colours"}},
-        {"Panel8", Copies(makeColour(234, 49, 183)) + QStringList{"Paste colour", "Enter colour\u2026", Mix} + Book +
+        {"Panel8", Copies(makeColour(234, 49, 183)) + QStringList{"Paste colour", "Enter colour\u2026"} + Mix + Book +
                        QStringList{"-", "Save swatches as palette\u2026", "Load palette\u2026", "Reset to the start colours"}},
-        {"Panel12", Copies(colours::yellow) + QStringList{"Paste colour", "Enter colour\u2026", Mix} + Models +
+        {"Panel12", Copies(colours::yellow) + QStringList{"Paste colour", "Enter colour\u2026"} + Mix + Models +
                         QStringList{"Paint strength\u2026", "Describe paint\u2026", "Rename paint\u2026"} + Book},
-        {"Panel15", Copies(makeColour(127, 127, 127)) + QStringList{"Paste colour", "Enter colour\u2026", Mix} + Book},
-        {"Panel16", Copies(makeColour(207, 158, 143)) + QStringList{Mix} + Models + Book},
-        {"Image2", Copies(colours::white) + QStringList{"Enter colour\u2026", Mix} + Book + QStringList{"-", "Pick from screen"}},
+        {"Panel15", Copies(makeColour(127, 127, 127)) + QStringList{"Paste colour", "Enter colour\u2026"} + Mix + Book},
+        {"Panel16", Copies(makeColour(207, 158, 143)) + Mix + Models + Book},
+        {"Image2", Copies(colours::white) + QStringList{"Enter colour\u2026"} + Mix + Book + QStringList{"-", "Pick from screen"}},
     };
     for (const auto& c : cases) {
         WithMenuOf(c.place, [&](QMenu* menu) {

@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -142,7 +141,7 @@ void takeRow(void* opaque, std::size_t thread, std::size_t x, std::size_t y, std
             compositeOverWhite(buffer, count, decoding->colourChannels, 255u);
         samples = buffer;
     }
-    if (std::getenv("NOSINK") == nullptr) decoding->sink->row(int(thread), int(x), int(y), int(count), samples);
+    decoding->sink->row(int(thread), int(x), int(y), int(count), samples);
 }
 
 void endRows(void*) {}

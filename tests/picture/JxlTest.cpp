@@ -20,6 +20,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 #include <vector>
 
@@ -41,6 +42,8 @@ const char* const DjxlPng = "djxl %1 out.png >/dev/null 2>&1 && ";
 
 TEST(JxlTest, ViewsLikeDjxl)
 {
+    // Drawn whatever the environment holds: no switch of a debugging session stays in the reader.
+    ASSERT_EQ(setenv("NOSINK", "1", 1), 0);
     const std::string overWhite = std::string(DjxlPng) + "convert out.png -background white -flatten ppm:-";
     const std::string eightBits = std::string(DjxlPng) + "convert out.png -depth 8 ppm:-";
     const std::string inSrgb =
@@ -66,6 +69,7 @@ TEST(JxlTest, ViewsLikeDjxl)
         const int largest = testing_support::expectViewMatches(view, reference, c.tolerance, c.quadrants, c.fixture);
         std::printf("%-32s largest difference from djxl %d (allowed %d)\n", c.fixture, largest, c.tolerance);
     }
+    unsetenv("NOSINK");
 }
 
 TEST(JxlTest, RectanglesAtFullResolutionLikeDjxl)

@@ -723,16 +723,22 @@ std::optional<PaintBoxSolution> solvePaintBoxOnGrid(int maxShare, std::span<cons
             choices.push_back(c);
         while (next());
     }
-    const auto searchOf = [&](const std::array<int, 4>& choice) {
+    // A choice's paints on the slots; slots past its size repeat its first, at share 0.
+    const auto paintsOf = [&](const std::array<int, 4>& choice) {
         FourPaintsWhole paints;
         for (int k = 0; k < 4; ++k)
             paints[static_cast<std::size_t>(k)] = box[static_cast<std::size_t>(k < size ? choice[k] : choice[0])];
-        return Search(maxShare, paints, size, Ranking{choice}, differences, best, stop);
+        return paints;
+    };
+    const auto searchOf = [&](const std::array<int, 4>& choice) {
+        return Search(maxShare, paintsOf(choice), size, Ranking{choice}, differences, best, stop);
     };
     // Each paint alone, then the choices with the least bounds first.
-    for (int i = 0; i < n; ++i)
-        best.offer(Ranking{std::array<int, 4>{i, 0, 0, 0}}.keyOf(
-            differences(static_cast<std::uint32_t>(searchOf({i, 0, 0, 0}).mix({1, 0, 0, 0}))), {1, 0, 0, 0}));
+    for (int i = 0; i < n; ++i) {
+        const std::array<int, 4> alone{i, i, i, i};
+        const Shares one{1, 0, 0, 0};
+        best.offer(Ranking{alone}.keyOf(differences(static_cast<std::uint32_t>(PigmentMix(paintsOf(alone))(one))), one));
+    }
     std::vector<std::pair<double, std::size_t>> order(choices.size());
     std::atomic<std::size_t> next{0};
     const auto inParallel = [&](auto&& work) {
@@ -758,15 +764,14 @@ std::optional<PaintBoxSolution> solvePaintBoxOnGrid(int maxShare, std::span<cons
     const Key key = best.get();
     PaintBoxSolution solution;
     solution.count = key.rank[0];
-    FourShares shares{};
     for (int k = 0; k < solution.count; ++k) {
         solution.paints[static_cast<std::size_t>(k)] = key.rank[2 + k];
-        solution.shares[static_cast<std::size_t>(k)] = shares[static_cast<std::size_t>(k)] = key.rank[6 + k];
+        solution.shares[static_cast<std::size_t>(k)] = key.rank[6 + k];
     }
     std::array<int, 4> choice = solution.paints;
     for (int k = solution.count; k < 4; ++k)
         choice[static_cast<std::size_t>(k)] = choice[0];
-    solution.mixed = searchOf(choice).mix(shares);
+    solution.mixed = PigmentMix(paintsOf(choice))(solution.shares);
     solution.deltaE = key.deltaE;
     solution.withinReach = key.deltaE < FarDifference;
     return solution;
